@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+/// Where this build's own files are. No path ends in a slash.
+namespace platform::InstallPaths {
+
+std::string SourceRoot();
+/// The content that is written by hand.
+std::string Content();
+/// The content that the build bakes.
+std::string BakedContent();
+/// What a file host would serve.
+std::string Host();
+
+}  // namespace platform::InstallPaths

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/disk.h"
+
+namespace platform {
+
+/// The files of the data folder, named relative to it or by their whole path. Failures throw.
+class Files {
+public:
+    explicit Files(std::string folder, std::unique_ptr<Disk> disk = MakeDisk());
+
+    const std::string& Folder() const { return folder_; }
+    std::string PathOf(const std::string& name) const;
+
+    bool Exists(const std::string& name) const { return disk_->Exists(PathOf(name)); }
+    std::string Read(const std::string& name) const { return disk_->Read(PathOf(name)); }
+    /// Whatever happens, the file holds either all of its old bytes or all of the new ones.
+    void Write(const std::string& name, std::string_view bytes);
+    void Append(const std::string& name, std::string_view bytes) { disk_->Append(PathOf(name), bytes); }
+    void Rename(const std::string& from, const std::string& to) { disk_->Rename(PathOf(from), PathOf(to)); }
+    /// Does nothing when there is no such file.
+    void Remove(const std::string& name) { disk_->Remove(PathOf(name)); }
+    /// Moves an unreadable file to a name that overwrites nothing, and returns that name.
+    std::string SetAside(const std::string& name);
+
+private:
+    std::string folder_;
+    std::unique_ptr<Disk> disk_;
+};
+
+}  // namespace platform
