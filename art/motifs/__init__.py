@@ -1,0 +1,1 @@
+"""Drawings that several sheets of the interface share."""
