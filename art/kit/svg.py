@@ -36,6 +36,11 @@ def define(tag, *children, **attributes):
     return f"url(#{name})"
 
 
+def definition(url):
+    """The markup that `define` registered."""
+    return _definitions[_REFERENCE.fullmatch(url)[1]]
+
+
 def _used_definitions(markup):
     names = set(_REFERENCE.findall(markup))
     return names.union(*(_used_definitions(_definitions[name]) for name in names))
