@@ -1,0 +1,57 @@
+"""board/: the ground under the pieces, and its rim, whose centre line runs (0.8, 0.9) units from a cell's centre.
+
+cell             reaches to the rim's centre line, so it overlaps its neighbours; draw it below the rim
+cell_slot        a faint hollow, to draw above all the `cell` pictures
+side_vertical    stretch its height by the side's drawn size: 1.5, 3, or 4.5 for the template
+side_horizontal  stretch its width likewise: 1.8, 3 or 4.5
+corner           a left top corner. Outer corners stand at (0.735, 0.835), inner ones at (0.865, 0.965)
+arrow            points down, below a column that collects
+"""
+
+from kit import CREAM, GREEN, centred, dim, path, ramp, rect, shine, solid, stroke
+from pictures.level.style import PIXELS_PER_UNIT, board_sheet
+
+sheet = board_sheet("board")
+
+GROUND = "#453b80"
+SIDE_LENGTH = 16
+CORNER_RADIUS = 10
+RIM_BANDS = ((dim("#e2a465", 0.4), 13), ("#f0c48c", 10), ("#ffedcd", 7), (CREAM, 3))
+
+
+def rim(outline):
+    """The same on both sides of its centre line, so that one corner serves both ways round."""
+    return [path(outline, "none", stroke=colour, stroke_width=width) for colour, width in RIM_BANDS]
+
+
+@sheet.picture()
+def cell():
+    return rect(*centred(1.6 * PIXELS_PER_UNIT, 1.8 * PIXELS_PER_UNIT), CORNER_RADIUS, GROUND)
+
+
+@sheet.picture()
+def cell_slot():
+    return rect(*centred(65, 66), 13, ramp("#3a3170", "#51468f"))
+
+
+@sheet.picture(frame=centred(16, SIDE_LENGTH))
+def side_vertical():
+    return rim("M0 -20V20")
+
+
+@sheet.picture(frame=centred(SIDE_LENGTH, 16))
+def side_horizontal():
+    return rim("M-20 0H20")
+
+
+@sheet.picture()
+def corner():
+    bend = -0.065 * PIXELS_PER_UNIT
+    radius = CORNER_RADIUS
+    return rim(f"M{bend:.2f} {bend + radius + 5:.2f}v-5a{radius} {radius} 0 0 1 {radius} {-radius}h5")
+
+
+@sheet.picture()
+def arrow():
+    outline = "M-6 -11H6V-2H14L0 12L-14 -2H-6Z"
+    return [path(outline, CREAM, **stroke(CREAM, 6)), solid(outline, GREEN), shine("M-3 -8V0", 2)]
