@@ -5,15 +5,15 @@ meadow, seaside, sunset_town, autumn, snow, night_garden, blossom_lake, canyon
 
 from random import Random
 
-from kit import BLUE, CREAM, GOLD, HUES, ORANGE, PINK, PURPLE, RED, Sheet, WHITE, at, ball, circle, flipped, halo, line
-from kit import lit, mirrored, oval, path, ramp, rect, silhouette, soft, solid, star_path
+from kit import BLUE, CREAM, GOLD, HUES, ORANGE, PINK, PURPLE, RED, WHITE, at, ball, circle, flipped, halo, line, lit
+from kit import mirrored, oval, path, ramp, rect, silhouette, soft, solid, star_path
 from pictures.level.scenery import BOTTOM, LEFT, RIGHT, Ridge, SNOW, TOP, VIEW, WINDOW_LIGHT, bush, cactus, cloud, fence
 from pictures.level.scenery import fir, garland, hot_air_balloon, house, lantern, lighthouse, mesa, mountain, palm
 from pictures.level.scenery import parasol, pumpkin, ripples, sailboat, scatter, sky, snowman, street_lamp, strewn, sun
 from pictures.level.scenery import toadstool, tree, tuft, wild_flower, windmill
-from pictures.level.style import FOLIAGE, bead, daisy, leaf, rounded, sparkle
+from pictures.level.style import FOLIAGE, bead, board_sheet, daisy, leaf, rounded, sparkle
 
-sheet = Sheet("backgrounds", frame=VIEW, scale=1)
+sheet = board_sheet("backgrounds", frame=VIEW, scale=1)
 
 
 @sheet.picture()
@@ -34,8 +34,8 @@ def meadow():
         middle.stand(-420, house(CREAM, "#e0695f"), 0.75),
         middle.stand(-530, tree("#62bd5c"), 0.5),
         near.land("#86d464", "#35995e"),
-        near.stand(-700, tree("#4cb85a", fruit=RED), 1.75),
-        near.stand(700, tree("#58bf55", fruit=GOLD), 1.5),
+        near.stand(-700, tree("#4cb85a", fruit=bead(0, 0, 6.5, RED)), 1.75),
+        near.stand(700, tree("#58bf55", fruit=bead(0, 0, 6.5, GOLD)), 1.5),
         [at(-640, 330, fence(9)), at(400, 335, fence(9))],
         strewn(chance, 190, 300, plants),
         [at(-620, 395, bush("#3aa85a", PINK), scale=1.3), at(610, 400, bush("#3aa85a", WHITE), scale=1.4)],
@@ -96,7 +96,7 @@ def sunset_town():
         rect(LEFT, 268, 1720, 212, 0, ramp("#a8749c", "#5f4380")),
         rect(LEFT, 266, 1720, 16, 0, soft("#e8b9b0")),
         cobbles,
-        mirrored(garland((250, -400), (880, -350), flags), at(400, 345, street_lamp())),
+        mirrored(garland((150, TOP), (RIGHT, -320), flags), at(400, 345, street_lamp())),
         mirrored(at(610, 380, bush("#4f9a6a", PINK), scale=1.2)),
     ]
 
@@ -118,7 +118,7 @@ def autumn():
         middle.stand(420, house("#d9604f", CREAM, glass=WINDOW_LIGHT), 0.95),
         near.land("#c9b84f", "#9a6a3f"),
         [near.stand(-680, tree(colours[1]), 2.1), near.stand(700, tree(colours[0]), 2)],
-        at(-600, 315, fence(8, "#d9a46c")),
+        at(-600, 315, fence(8)),
         strewn(chance, 170, 290, [*fallen, tuft("#8f8a3c"), tuft("#d9c45f")]),
         [at(440, 335, pumpkin(), scale=1.1), at(520, 352, pumpkin(), scale=0.75)],
         [at(-440, 350, toadstool(), scale=1.1), at(-400, 356, toadstool(), scale=0.7)],
@@ -145,7 +145,7 @@ def snow():
         near.land(WHITE, "#bccdf5"),
         [near.stand(x, pine, size) for x, size in ((-780, 1.7), (-630, 2.3), (790, 1.6), (640, 2))],
         strewn(chance, 60, 300, [sparkle(0, 0, 0.6), oval(0, 0, 34, 5, halo("#9fb4e8", 0.7))]),
-        at(420, 345, snowman(), scale=0.85),
+        at(-400, 345, snowman(), scale=0.85),
         [circle(x, y, chance.uniform(1.5, 5), WHITE, opacity=0.8) for x, y in scatter(chance, 240, TOP, BOTTOM)],
     ]
 
@@ -172,7 +172,7 @@ def night_garden():
         [near.stand(-710, tree("#2c7a7f"), 2.1), near.stand(730, tree("#2c7a7f"), 1.9)],
         at(-400, 320, street_lamp()),
         strewn(chance, 150, 295, plants),
-        mirrored(at(590, 385, bush("#256f75", "#e0c4ff"), scale=1.3), garland((240, -420), (880, -360), lanterns)),
+        mirrored(at(590, 385, bush("#256f75", "#e0c4ff"), scale=1.3), garland((150, TOP), (RIGHT, -340), lanterns)),
         [at(x, y, firefly) for x, y in scatter(chance, 50, 40, 420)],
     ]
 
@@ -181,8 +181,9 @@ def night_garden():
 def blossom_lake():
     chance = Random(7)
     far, bank = Ridge(50, 16, 700, 1), Ridge(300, 26, 1280, 1.57)
-    cherry = tree("#ffa3c8", fruit="#fff0f5")
-    lily = [path("M0 0L30 -7A34 12 0 1 0 33 3Z", soft(FOLIAGE)), at(-6, -5, daisy(0, 0, 1.3, "#ffd0e3"), scale=(1, 0.7))]
+    cherry = tree("#ffa3c8", fruit=daisy(0, 0, 0.8))
+    bloom = at(-6, -5, daisy(0, 0, 1.3, petals="#ffd0e3"), scale=(1, 0.7))
+    lily = [path("M0 0L30 -7A34 12 0 1 0 33 3Z", soft(FOLIAGE)), bloom]
     petal = oval(0, 0, 7, 3.6, soft("#ffd0e3"))
     return [
         sky("#86c4f7", "#e0e3fb", "#ffe6ec", "#ffe6ec"),

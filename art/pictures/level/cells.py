@@ -44,11 +44,11 @@ def side_horizontal():
     return rim("M-20 0H20")
 
 
-@sheet.picture()
+@sheet.picture(frame=(-12, -12, 26, 26))
 def corner():
     bend = -0.065 * PIXELS_PER_UNIT
     radius = CORNER_RADIUS
-    return rim(f"M{bend:.2f} {bend + radius + 5:.2f}v-5a{radius} {radius} 0 0 1 {radius} {-radius}h5")
+    return rim(f"M{bend:.2f} {bend + radius + 20:.2f}v-20a{radius} {radius} 0 0 1 {radius} {-radius}h20")
 
 
 @sheet.picture()

@@ -23,8 +23,8 @@ def tile(colour, mark):
 
 def engraved(outline, colour):
     """An emblem pressed into the face."""
-    floor = clipped(path(outline, WHITE), at(0, 2.5, rounded(outline, dim(colour, 0.17))))
-    return [at(0, 0.5, rounded(outline, lit(colour, 0.6))), at(0, -2, rounded(outline, dim(colour, 0.36)), floor)]
+    floor = clipped(path(outline, WHITE), at(0, 2.5, rounded(outline, dim(colour, 0.24))))
+    return [at(0, 0.5, rounded(outline, lit(colour, 0.6))), at(0, -2, rounded(outline, dim(colour, 0.42)), floor)]
 
 
 def rocket_hint(ink, detail):

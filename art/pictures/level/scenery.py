@@ -12,6 +12,7 @@ LEFT, TOP, RIGHT, BOTTOM = -860, -480, 860, 480
 
 BARK = "#96603f"
 SNOW = "#f6faff"
+DAYLIGHT = "#9fdcf5"
 WINDOW_LIGHT = "#ffdf80"
 
 
@@ -61,10 +62,10 @@ class Ridge:
         return [self.stand(x, chance.choice(trees), scale * chance.uniform(0.7, 1.2)) for x in places]
 
 
-def mountain(x, y, scale, rock, cap=SNOW):
+def mountain(x, y, scale, rock):
     outline = "M-330 0L-170 -150L-130 -135L-14 -272Q0 -286 14 -272L120 -150L160 -165L340 0Z"
     faces = [
-        path("M-200 -300H200L96 -176L58 -196L30 -158L-8 -198L-48 -164L-62 -196L-104 -166Z", cap),
+        path("M-200 -300H200L96 -176L58 -196L30 -158L-8 -198L-48 -164L-62 -196L-104 -166Z", SNOW),
         path("M0 -290L-14 -210L34 -140L6 -80L70 0H350V-290Z", dim(rock, 0.5), opacity=0.22),
     ]
     return at(x, y, path(outline, ramp(rock, lit(rock, 0.55))), clipped(path(outline, WHITE), faces), scale=scale)
@@ -95,7 +96,7 @@ def tree(colour, fruit=None):
         oval(10, 0, 90, 14, halo(SHADE, 0.55)),
         path("M-24 2Q-9 -20 -11 -70L-44 -120H-26L0 -88L24 -120H42L12 -68Q10 -20 26 2Q0 8 -24 2Z", barrel(BARK)),
         foliage(crown, colour),
-        fruit and [circle(x, y, 6.5, ball(fruit)) for x, y in fruits],
+        fruit and [at(x, y, fruit) for x, y in fruits],
     ]
 
 
@@ -142,11 +143,12 @@ def window(x, y, glass):
     return at(x, y, rect(-11, -15, 22, 30, 4, soft(glass), **stroke(CREAM, 3)), line("M0 -14V14M-10 0H10", CREAM, 1.6))
 
 
-def house(wall, roof, storeys=1, glass="#9fdcf5"):
+def house(wall, roof, storeys=1, glass=DAYLIGHT):
     """A gabled house, 120 wide."""
     height = 26 + storeys * 50
     gable = f"M-68 {6 - height}L0 {-height - 54}L68 {6 - height}"
     return [
+        oval(10, 0, 100, 13, halo(SHADE, 0.6)),
         rect(26, -height - 56, 17, 44, 2, barrel(dim(wall, 0.25))),
         path(f"M-58 0V{-height}L0 {-height - 50}L58 {-height}V0Z", ramp(lit(wall, 0.2), dim(wall, 0.16))),
         at(0, 8, line(gable, SHADE, 12, opacity=0.15)),
@@ -158,23 +160,20 @@ def house(wall, roof, storeys=1, glass="#9fdcf5"):
     ]
 
 
-def tower(colour, cap):
-    """A tapering tower, 200 high to the eaves."""
-    return [
-        path("M-46 0L-28 -200H28L46 0Z", barrel(colour)),
-        path("M-38 -198Q-20 -240 0 -252Q20 -240 38 -198Z", barrel(cap)),
-        path("M-13 0V-30A13 13 0 0 1 13 -30V0Z", soft(BARK)),
-        window(0, -100, "#9fdcf5"),
-    ]
-
-
 def windmill():
     sail = [
         rect(3, -135, 30, 105, 2, soft(CREAM), **stroke(BARK, 2)),
         line("M18 -135V-30M3 -109H33M3 -83H33M3 -57H33", WOOD, 1.5),
         line("M0 0V-140", BARK, 5),
     ]
-    return [tower("#f7e3c8", "#e0695f"), at(0, -196, around(4, sail), bead(0, 0, 9, GOLD), turn=24)]
+    return [
+        oval(10, 0, 86, 13, halo(SHADE, 0.6)),
+        path("M-46 0L-28 -200H28L46 0Z", barrel("#f7e3c8")),
+        path("M-38 -198Q-20 -240 0 -252Q20 -240 38 -198Z", barrel("#e0695f")),
+        path("M-13 0V-30A13 13 0 0 1 13 -30V0Z", soft(BARK)),
+        window(0, -100, DAYLIGHT),
+        at(0, -196, around(4, sail), bead(0, 0, 9, GOLD), turn=24),
+    ]
 
 
 def lighthouse():
@@ -200,8 +199,7 @@ def sailboat(colour):
 
 
 def parasol(colour):
-    canopy = "M-110 -130Q0 -250 110 -130Q86 -142 66 -126Q44 -140 22 -124Q0 -138 -22 -124Q-44 -140 -66 -126Q-86 -142"
-    canopy += " -110 -130Z"
+    canopy = "M-110 -128Q0 -250 110 -128" + "q-22 -13 -44 0" * 5 + "Z"
     stripes = mirrored(path("M0 -192Q20 -170 22 -120H68Q50 -180 0 -192Z", soft(CREAM)))
     shelter = [line("M0 0V-198", CREAM, 5), path(canopy, soft(colour)), clipped(path(canopy, WHITE), stripes)]
     return [oval(0, 0, 130, 20, halo(SHADE, 0.45)), at(0, 0, shelter, turn=-9)]
@@ -214,9 +212,9 @@ def hot_air_balloon(colour):
     return [basket, path(envelope, ball(colour)), gores]
 
 
-def fence(posts, colour=CREAM):
-    picket = path("M-9 0V-62L0 -74L9 -62V0Z", ramp(colour, dim(colour, 0.2)))
-    rails = (rect(-16, y, posts * 32, 9, 2, dim(colour, 0.22)) for y in (-52, -24))
+def fence(posts):
+    picket = path("M-9 0V-62L0 -74L9 -62V0Z", ramp(CREAM, dim(CREAM, 0.2)))
+    rails = (rect(-16, y, posts * 32, 9, 2, dim(CREAM, 0.22)) for y in (-52, -24))
     return [rails, [at(post * 32, 0, picket) for post in range(posts)]]
 
 
@@ -262,9 +260,9 @@ def strewn(chance, count, top, things):
     ]
 
 
-def ripples(chance, count, top, bottom, colour=WHITE):
+def ripples(chance, count, top, bottom):
     return [
-        line(f"M{x:.0f} {y:.0f}h{chance.randint(14, 70)}", colour, 2.5, opacity=chance.uniform(0.15, 0.5))
+        line(f"M{x:.0f} {y:.0f}h{chance.randint(14, 70)}", WHITE, 2.5, opacity=chance.uniform(0.15, 0.5))
         for x, y in scatter(chance, count, top, bottom)
     ]
 

@@ -39,7 +39,7 @@ def hand_wash_bubble():
         (-24, 25, 10), (24, 24, 11), (-9, 27, 8), (7, 28, 7),
     )  # fmt: skip
     return [
-        rect(-33, -33, 66, 66, 18, "#ffe3f5", fill_opacity=0.35, **stroke("#fff0fa", 2)),
+        rect(-33, -33, 66, 66, 18, "#ffe3f5", fill_opacity=0.2, **stroke("#fff0fa", 2)),
         [circle(x, y, radius, lather, **stroke("#d98fc6", 1)) for x, y, radius in suds],
         bubble(16, -17, 7, PINK),
         bubble(-17, 6, 5, PINK),
