@@ -22,6 +22,8 @@ struct Pixel {
 struct Bitmap {
     PixelSize size;
     std::vector<Pixel> pixels;
+
+    static Bitmap Blank(PixelSize size) { return {size, std::vector<Pixel>(std::size_t(size.width) * size.height)}; }
 };
 
 /// No picture from any source may be wider or taller than this.

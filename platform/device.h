@@ -47,7 +47,7 @@ public:
     const std::string& Region() const { return region_; }
     std::string AppVersion() const;
     std::string AppIdentifier() const { return "com.hollivar.game"; }
-    /// Whether a network interface is up. Only a request can tell whether a server is within reach.
+    /// Whether any network interface is up, the loopback included: only a request can tell more.
     bool InternetReachable() const;
     UtcTime UtcNow() const;
     /// Local time minus UTC. Zero under an overridden clock, so that such runs repeat in every time zone.

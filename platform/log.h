@@ -11,9 +11,11 @@ enum class Level { Info, Warning, Error };
 
 using Sink = std::function<void(Level, std::string_view)>;
 
-/// Sends every line to `sink` from now on. Without one, errors go to the terminal and the rest nowhere.
+/// Sends every line to `sink` from now on. Without one, lines go to `TerminalSink`.
 void SetSink(Sink sink);
 void Write(Level level, std::string_view line);
+/// Shows errors on the terminal and drops the rest.
+void TerminalSink(Level level, std::string_view line);
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {

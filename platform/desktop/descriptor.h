@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor();
 
-    std::size_t Size() const;
-    /// The next `count` bytes, or fewer at the end of the file.
-    std::string Read(std::size_t count);
+    std::string ReadToEnd();
     void Write(std::string_view bytes);
     void Flush();
     /// False when someone else holds the lock.
