@@ -56,11 +56,13 @@ def lying_coin():
 
 def gift_base(colour, ribbon):
     """The lower half of a gift, 150 wide, standing on the origin."""
-    box = rect(-75, -112, 150, 112, 12, soft(colour), **edge(colour, 3))
+    box = rect(-75, -112, 150, 112, 8, soft(colour), **edge(colour, 3))
     spots = [
         circle(x * 30 + y % 2 * 15, -y * 24 - 10, 5, WHITE, opacity=0.3) for x in range(-3, 3) for y in range(5)
     ]
     return [
+        solid("M-73 -106L-60 -128H60L73 -106Z", lit(colour, 0.3), rim=3),
+        path("M-64 -110L-56 -123H56L64 -110Z", ramp(dim(colour, 0.55), "#ffd95e")),
         box,
         clipped(box, spots, rect(52, -112, 24, 112, 0, dim(colour, 0.5), opacity=0.22)),
         pad(-16, -112, 32, 112, 1, ribbon),
