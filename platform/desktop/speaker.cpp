@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/desktop/owned.h"
+#include "platform/desktop/quietly.h"
 #include "platform/desktop/services.h"
 #include "platform/log.h"
 
@@ -120,8 +121,8 @@ private:
 }  // namespace
 
 std::unique_ptr<Speaker> MakeSpeaker() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+    const bool started = Quietly([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) == 0;
+    if (started && Quietly([] { return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples); }) == 0) {
         return std::make_unique<MixerSpeaker>();
     }
     Log::Info("Playing without sound: {}", SDL_GetError());

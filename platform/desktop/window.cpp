@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/desktop/input_translator.h"
+#include "platform/desktop/quietly.h"
 #include "platform/desktop/sdl_graphics.h"
 
 namespace platform {
@@ -19,7 +20,7 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-        sdl::Require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open a display");
+        sdl::Require(Quietly([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) == 0, "open a display");
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
