@@ -1,0 +1,102 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/log_file.h"
+#include "platform/preferences.h"
+#include "tests/support/failing_disk.h"
+#include "tests/support/temp_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace testing;
+
+struct DataFolder : Test {
+    TempFolder folder;
+    Files files{folder.Path()};
+};
+
+TEST_F(DataFolder, AWriteIsWholeWhicheverOperationFails) {
+    for (int failing = 1;; ++failing) {
+        files.Write("save", "old record");
+        auto owned = std::make_unique<FailingDisk>();
+        FailingDisk& disk = *owned;
+        Files fragile(folder.Path(), std::move(owned));
+        disk.FailAt(failing);
+        try {
+            fragile.Write("save", "the new record");
+        } catch (const std::runtime_error&) {
+            EXPECT_EQ(files.Read("save"), "old record") << failing;
+        }
+        if (!disk.HasFailed()) break;
+    }
+    EXPECT_EQ(files.Read("save"), "the new record");
+    EXPECT_THAT(folder.Names(), ElementsAre("save"));
+}
+
+TEST_F(DataFolder, MemoryBehavesLikeTheDisk) {
+    Files memory("memory", MakeMemoryDisk());
+    for (Files* each : {&files, &memory}) {
+        each->Write("a", "1");
+        each->Append("a", "2");
+        each->Write("b", "");
+        each->Rename("a", "b");
+        each->Remove("a");
+        EXPECT_EQ(each->Read(each->Folder() + "/b"), "12");
+        EXPECT_FALSE(each->Exists("a"));
+        EXPECT_FALSE(each->Exists(""));
+        EXPECT_ANY_THROW(each->Read("a"));
+        EXPECT_ANY_THROW(each->Rename("a", "b"));
+    }
+}
+
+TEST_F(DataFolder, PreferencesKeepTheirTypesAcrossRuns) {
+    Preferences first(files);
+    first.SetInt("int", -1);
+    first.SetFloat("float", 2);
+    first.SetString("text", "é\n");
+    first.SetInt("gone", 1);
+    first.Save();
+    first.DeleteKey("gone");
+    first.Save();
+
+    const Preferences second(files);
+    EXPECT_EQ(second.GetInt("int"), -1);
+    EXPECT_EQ(second.GetFloat("float"), 2);
+    EXPECT_EQ(second.GetString("text"), "é\n");
+    EXPECT_EQ(second.GetInt("float", 7), 7);
+    EXPECT_FALSE(second.HasKey("gone"));
+}
+
+TEST_F(DataFolder, BrokenPreferencesAreSetAsideWithoutOverwritingEachOther) {
+    for (const char* broken : {"{\"a\": 1", "[1]"}) {
+        files.Write("Preferences.json", broken);
+        EXPECT_FALSE(Preferences(files).HasKey("a"));
+    }
+    EXPECT_EQ(files.Read("Preferences.json.broken-1"), "{\"a\": 1");
+    EXPECT_EQ(files.Read("Preferences.json.broken-2"), "[1]");
+}
+
+TEST_F(DataFolder, HoldsOneGameAtATimeAndMustBeWritable) {
+    const auto lock = [this] { FolderLock held(folder / "new/data"); };
+    {
+        const FolderLock first(folder / "new/data");
+        EXPECT_THAT(lock, ThrowsMessage<std::exception>(HasSubstr("Another game")));
+    }
+    EXPECT_NO_THROW(lock());
+    files.Write("file", "");
+    EXPECT_THAT([this] { FolderLock held(folder / "file/data"); },
+                ThrowsMessage<std::exception>(HasSubstr("Cannot write")));
+}
+
+TEST_F(DataFolder, TheLogIsCappedAndKeepsTheLatestLines) {
+    const Log::Sink sink = MakeLogFile(folder / "log", 500);
+    for (int line = 0; line < 100; ++line) sink(Log::Level::Info, std::to_string(line));
+    EXPECT_THAT(files.Read("log"), AllOf(EndsWith("info: 99\n"), SizeIs(Le(500))));
+    EXPECT_THAT(folder.Names(), ElementsAre("log", "log.old"));
+}
+
+}  // namespace
+}  // namespace platform
