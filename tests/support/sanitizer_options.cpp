@@ -1,4 +1,8 @@
-/// The OpenGL driver is unloaded without freeing its globals, and by then its code has no name.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
+#ifdef __SANITIZE_ADDRESS__
+
+/// Keeps drivers loaded. Once the OpenGL driver is gone, what its globals pointed to would count as leaked.
+extern "C" int dlclose(void*) { return 0; }
 
 extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+#endif
