@@ -1,35 +1,18 @@
 """The seven boosters, each about 84 across and centred on the origin."""
 
-from kit import BLUE, GOLD, GREEN, HUES, PINK, PURPLE, RED, WHITE, WOOD, around, at, ball, barrel, circle, clipped, dim
-from kit import edge, line, lit, mirrored, oval, pad, path, ramp, rect, shine, soft, solid, star_path, stroke
+from kit import GOLD, GREEN, HUES, PINK, PURPLE, RED, WHITE, WOOD, around, at, ball, barrel, circle, clipped, dim
+from kit import edge, line, lit, mirrored, oval, pad, path, ramp, rect, shine, soft, solid, stroke
+from pictures.level import pieces
 
 TERRACOTTA = "#e57f4f"
 
 
 def rocket():
-    hull = path("M-13 24Q-28 -10 0 -44Q28 -10 13 24Z", barrel("#e6dcf2"), **edge("#cdbfe0"))
-    return at(
-        2,
-        -2,
-        path("M-9 24Q-12 38 0 50Q12 38 9 24Z", ramp("#fff3a0", "#ff8a2b")),
-        mirrored(solid("M14 -2Q32 10 28 34L11 22Z", BLUE, rim=2)),
-        hull,
-        solid("M-14 -21Q-9 -34 0 -44Q9 -34 14 -21Q0 -26 -14 -21Z", RED, barrel, rim=2),
-        circle(0, -4, 8.5, ball("#5fd0ff"), **stroke(GOLD, 3.5)),
-        pad(-13, 19, 26, 8, 3, GOLD),
-        turn=45,
-    )
+    return at(5, -5, pieces.rocket(), scale=1.16, turn=-45)
 
 
 def bomb():
-    return [
-        line("M17 -24Q22 -41 32 -32", "#d9b382", 4.5),
-        at(15, -20, pad(-10, -8, 20, 15, 3, GOLD), turn=35),
-        circle(-4, 8, 33, ball("#5b4a9a"), **edge("#5b4a9a")),
-        at(-4, 10, path(star_path(16, 8), soft(GOLD), **stroke(GOLD, 2))),
-        shine("M-28 2Q-24 -12 -12 -17"),
-        at(33, -32, path(star_path(11, 5, points=7), "#fff3a0", **stroke("#ff8a2b", 1.5))),
-    ]
+    return at(1, -1, pieces.bomb(), scale=1.12)
 
 
 def pinwheel():

@@ -15,7 +15,9 @@ BRICK = "#d98262"
 
 
 def cloud():
-    outline = "M-110 0A26 26 0 0 1 -92 -46A42 42 0 0 1 -18 -72A40 40 0 0 1 54 -54A32 32 0 0 1 100 -36A19 19 0 0 1 110 0Z"
+    outline = (
+        "M-110 0A26 26 0 0 1 -92 -46A42 42 0 0 1 -18 -72A40 40 0 0 1 54 -54A32 32 0 0 1 100 -36A19 19 0 0 1 110 0Z"
+    )
     return path(outline, ramp(WHITE, WHITE, "#e3e6fb"))
 
 
@@ -81,7 +83,8 @@ def _glass(outline):
 
 
 def _window():
-    shutter = [pad(40, -96, 24, 96, 3, TEAL), line("".join(f"M46 {y}h12" for y in range(-84, -6, 12)), dim(TEAL, 0.3), 2)]
+    louvres = "".join(f"M46 {y}h12" for y in range(-84, -6, 12))
+    shutter = [pad(40, -96, 24, 96, 3, TEAL), line(louvres, dim(TEAL, 0.3), 2)]
     blooms = [flower(x, -2 - x * 7 % 9, PINK if x % 28 else WHITE, 0.9) for x in range(-42, 43, 14)]
     return [
         mirrored(shutter),
@@ -95,20 +98,22 @@ def _window():
 
 
 def _door():
+    lantern = [circle(0, 0, 30, halo("#ffe27a")), pad(-8, -12, 16, 24, 5, "#ffe27a"), pad(-11, -16, 22, 7, 3, TEAL)]
     return [
         solid("M-50 0V-96A50 50 0 0 1 50 -96V0Z", WHITE),
         solid("M-40 0V-96A40 40 0 0 1 40 -96V0Z", TEAL),
         line("M-20 -70V-4M0 -70V-4M20 -70V-4", dim(TEAL, 0.22), 2),
         at(0, -98, path(PLUMP_HEART, ramp("#fff6c8", GOLD), **stroke(WHITE, 9)), scale=0.42),
         circle(29, -56, 5, ball(GOLD), **edge(GOLD, 1)),
-        mirrored(circle(72, -104, 30, halo("#ffe27a")), pad(64, -116, 16, 24, 5, "#ffe27a"), pad(61, -120, 22, 7, 3, TEAL)),
+        mirrored(at(72, -104, lantern)),
     ]
 
 
 def _roof():
     slope = "M-316 -172L-250 -316H250L316 -172Z"
+    tile = "M0 0v18a18 15 0 0 0 36 0v-18Z"
     tiles = [
-        path(f"M{x + row % 2 * 18} {y}v18a18 15 0 0 0 36 0v-18Z", lit(TILE, (x * 7 + y * 3) % 5 * 0.04), **edge(TILE, 0.8))
+        at(x + row % 2 * 18, y, path(tile, lit(TILE, (x * 7 + y * 3) % 5 * 0.04), **edge(TILE, 0.8)))
         for row, y in enumerate(range(-200, -340, -22))
         for x in range(-342, 330, 36)
     ]

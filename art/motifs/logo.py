@@ -48,7 +48,7 @@ def logo():
     garden = [at(x, y, bush(chance, blossoms=CREAM), scale=0.62) for x, y in ((-160, -112), (312, -76))]
     return at(
         0,
-        90,
+        108,
         at(184, -112, cottage(), scale=0.4, turn=4),
         garden,
         shadowed(_backing("#4d2a78", 62, 14), _backing("#7b49c2", 56, 5), offset=(0, 8), softness=6),

@@ -78,8 +78,8 @@ def basket(contents):
 
 def goods(*draws, y=-96, size=0.72):
     """Prizes fanned out side by side."""
-    places = [i - (len(draws) - 1) / 2 for i in range(len(draws))]
-    return [at(place * 44, y + abs(place) * 8, draw(), scale=size, turn=place * 10) for place, draw in zip(places, draws)]
+    placed = ((i - (len(draws) - 1) / 2, draw) for i, draw in enumerate(draws))
+    return [at(place * 44, y + abs(place) * 8, draw(), scale=size, turn=place * 10) for place, draw in placed]
 
 
 def add_prize(name, *parts, size=1):

@@ -6,11 +6,13 @@ tip_1 (big groups make bonus pieces), tip_2 (bonus pieces side by side combine),
 
 import random
 
-from kit import BLUE, CREAM, GOLD, PINK, PURPLE, RED, WHITE, Sheet, around, at, centred, circle, dim, edge, halo, line
-from kit import lit, mirrored, oval, pad, path, poly, ramp, rect, silhouette, soft, solid, stroke
+from kit import BLUE, CREAM, GOLD, HUES, PINK, PURPLE, RED, WHITE, Sheet, around, at, centred, circle, edge, halo
+from kit import line, mirrored, oval, path, poly, ramp, rect, silhouette, soft, solid, stroke
 from motifs import boosters, chores, garden
 from motifs.logo import logo
 from motifs.treasure import star, twinkle
+from pictures.level import pieces
+from pictures.level.style import EMBLEMS
 
 sheet = Sheet("splash")
 
@@ -18,14 +20,14 @@ HORIZON = 130
 
 
 def sky():
-    clouds = ((-640, -280, 1.3), (-330, -370, 0.7), (470, -300, 1.1), (760, -170, 0.8), (-420, -90, 0.6), (330, -110, 0.5))
+    clouds = ((-640, -280, 1.3), (-330, -370, 0.7), (470, -300, 1.1), (760, -170, 0.8))
     sunbeams = around(14, poly([(0, 0), (-110, -1300), (110, -1300)], WHITE, opacity=0.09))
-    birds = [at(x, y, mirrored(line("M0 0Q7 -11 17 -6", "#5b6aa8", 2.5))) for x, y in ((520, -200), (565, -222), (590, -186))]
+    bird = mirrored(line("M0 0Q7 -11 17 -6", "#5b6aa8", 2.5))
     return [
         rect(-860, -480, 1720, 660, 0, ramp("#4fb0f2", "#a5e0fa", "#fff1cf")),
         at(0, 40, sunbeams, circle(0, 0, 560, halo("#fff8d8", 0.9))),
         [at(x, y, garden.cloud(), scale=size, opacity=0.92) for x, y, size in clouds],
-        birds,
+        [at(x, y, bird) for x, y in ((690, -360), (735, -382), (760, -346))],
     ]
 
 
@@ -62,12 +64,12 @@ def meadow(chance):
 
 def flower_beds(chance):
     tulips = [
-        at(side * x, 500 - x * 0.06 + chance.uniform(-12, 12), garden.tulip(colour), turn=chance.uniform(-9, 9), scale=1.2)
+        at(side * x, chance.uniform(488, 512) - x * 0.06, garden.tulip(colour), turn=chance.uniform(-9, 9), scale=1.2)
         for side in (-1, 1)
         for x, colour in zip(range(330, 680, 36), (RED, GOLD, PINK, PURPLE, CREAM) * 2)
     ]
-    corners = [at(x, 520, garden.bush(chance, "#3fa468", colour), scale=2.3) for x, colour in ((-780, PINK), (790, CREAM))]
-    return [tulips, corners]
+    corners = ((-780, PINK), (790, CREAM))
+    return [tulips, [at(x, 520, garden.bush(chance, "#3fa468", colour), scale=2.3) for x, colour in corners]]
 
 
 @sheet.picture(frame=centred(1720, 960), scale=1.5)
@@ -105,25 +107,25 @@ def add_tip(name, before, after):
     sheet.add(name, at(-146, 0, before), at(4, 0, arrow), at(146, 0, result), frame=centred(520, 300))
 
 
-def cube(x, y, colour):
-    drop = "M0 -18C8 -7 13 -1 13 5A13 13 0 0 1 -13 5C-13 -1 -8 -7 0 -18Z"
-    face = [pad(-32, -32, 64, 66, 13, dim(colour, 0.2)), rect(-30, -31, 60, 58, 12, ramp(lit(colour, 0.3), colour))]
-    return at(x, y, face, at(0, -2, path(drop, dim(colour, 0.25))))
+def blue_group():
+    hue = HUES.index(BLUE)
+    tile = pieces.tile(BLUE, pieces.engraved(EMBLEMS[hue], BLUE))
+    return [at(column * 70, row * 71 + 6, tile) for column, row in ((0, 1), (-1, 0), (0, 0), (1, 0), (0, -1))]
 
 
-add_tip(
-    "tip_1",
-    [cube(column * 66, row * 68, BLUE) for column, row in ((0, -1), (-1, 0), (0, 0), (1, 0), (-1, 1), (0, 1))],
-    at(0, 0, boosters.rocket(), scale=2),
-)
+add_tip("tip_1", blue_group(), at(0, 0, boosters.rocket(), scale=2))
 add_tip(
     "tip_2",
     [at(-48, -26, boosters.rocket(), scale=1.35), at(50, 26, boosters.bomb(), scale=1.3)],
-    [around(4, at(0, -64, boosters.rocket(), scale=0.9, turn=-45)), twinkle(0, 0, 26, GOLD)],
+    [around(4, at(0, -60, boosters.rocket(), scale=0.9, turn=-45)), twinkle(0, 0, 26, GOLD)],
 )
 add_tip(
     "tip_3",
     [at(x, y, star(), scale=size, turn=x / 4) for x, y, size in ((-58, 24, 1), (58, 24, 1), (0, -16, 1.5))],
-    [at(-10, -56, chores.frame(), scale=0.85), at(-10, 30, chores.sofa(), scale=1.9), at(74, 52, chores.plant(), scale=0.9)],
+    [
+        at(-10, -56, chores.frame(), scale=0.85),
+        at(-10, 30, chores.sofa(), scale=1.9),
+        at(74, 52, chores.plant(), scale=0.9),
+    ],
 )
 sheet.add("logo", logo(), frame=centred(820, 400))
