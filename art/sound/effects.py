@@ -122,7 +122,8 @@ def bonuses():
     yield "WaveBombFlash", BIG, room(mix(boom(1.1), 0.5 * whoosh([2600, 900, 300], 0.9, 0.1)), 1.0, 0.35)
     yield "HammerHitBooster", BIG, room(mix(thump("G2", 0.3), knock("C4"), (0.02, 0.4 * crunch(1600, 8, 0.2))))
     yield "SuffleBoosterSound", NORMAL, room(mix(
-        whoosh([500, 1800, 700, 2200, 900], 0.8), 0.5 * arpeggio(MARIMBA, "C5 G5 D5 A5 E5 C6 G5 E6".split(), 0.08, 0.25)))
+        whoosh([500, 1800, 700, 2200, 900], 0.8),
+        0.5 * arpeggio(MARIMBA, "C5 G5 D5 A5 E5 C6 G5 E6".split(), 0.08, 0.25)))
     for number, (first, last) in enumerate([("C5", "C6"), ("E5", "E6"), ("G5", "G6")], 1):
         yield f"pinWheelSound_{number}", SOFT, room(whirl(first, last, 0.05))
     yield "PinElectricLaser", SOFT, zap("G5")
