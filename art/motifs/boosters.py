@@ -25,14 +25,15 @@ def pinwheel():
 
 def hammer():
     return at(
-        -3,
-        3,
+        -5,
+        7,
         rect(-6, -14, 12, 58, 6, barrel(WOOD), **edge(WOOD)),
         rect(-7.5, 22, 15, 23, 6, barrel(PURPLE), **edge(PURPLE)),
         pad(-28, -38, 56, 30, 6, RED, stroke_width=2),
         mirrored(pad(20, -41, 13, 36, 6, GOLD, stroke_width=2)),
         shine("M-14 -31H12"),
         turn=35,
+        scale=0.93,
     )
 
 

@@ -18,7 +18,7 @@ def handle(top, length, colour=WOOD, width=12):
 
 def hammer():
     head = solid("M-18 -38H6Q28 -38 35 -14Q22 -25 9 -22V-16H-9V-22H-18Z", STEEL, rim=2)
-    return at(-2, 2, handle(-20, 64), handle(16, 29, RED, 15), head, pad(-30, -41, 14, 23, 4, STEEL), turn=35)
+    return at(-2, 6, handle(-20, 60), handle(13, 29, RED, 15), head, pad(-30, -41, 14, 23, 4, STEEL), turn=35)
 
 
 def brush():

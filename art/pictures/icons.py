@@ -3,7 +3,7 @@
 White with a plum rim, for coloured buttons: tick, close, plus, gear, music_on|off, sound_on|off, share, download,
 skip, exit, moves, eye.
 In colour: heart, heart_broken, heart_infinite, coin, star, star_empty, lock, tick_green, close_red, arrow (points
-down), hand (its tip is at 14, 8 from the top left), globe, mail, shield, rate, video, clock, calendar, tasks, home,
+down), hand (its tip is at 16, 11 from the top left), globe, mail, shield, rate, video, clock, calendar, tasks, home,
 shop, areas, blueprint, trophy, wheel, warning, gift.
 booster_rocket|bomb|pinwheel|hammer|torpedo|pot|random.
 task_hammer|brush|box|cleanspray|add|toolbox|broom|paintroller|wall|window|plant|bed|curtain|frame|sofa|flowerpot.
