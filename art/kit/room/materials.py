@@ -4,11 +4,10 @@ import math
 import random
 
 from ..colours import GOLD, SHADE, WHITE, dim, lit, mix
+from ..furniture.finishes import IVORY
 from ..groups import around, at, clipped
 from ..paint import ramp, soft, stroke
 from ..shapes import circle, line, oval, path, polar, poly, rect, star_path
-
-IVORY = "#fff8ee"
 
 
 def _grid(width, height, step_x, step_y, stagger=0):

@@ -1,15 +1,13 @@
 """Windows, doors, curtains and blinds. The origin is the middle of the bottom edge, on the wall."""
 
 from ..colours import GOLD, WHITE, dim, lit
+from ..furniture.finishes import BRASS, IVORY
 from ..groups import at, clipped, mirrored
 from ..paint import ball, blur, edge, ramp, soft, stroke
 from ..shapes import circle, line, oval, pad, path, poly, rect, solid
 from .light import lighting, wall_shadow
-from .materials import IVORY
 from .shabby import GRIME, OLD_WOOD
 from .solids import Model, box, decal, laid
-
-BRASS = "#d9a441"
 
 
 def cloud(x, y, scale=1):
@@ -91,7 +89,10 @@ def _nailed_board(y, length, turn):
 def broken_window(width, height):
     half = width / 2 - 3
     pane = rect(10 - half, 13 - height, 2 * half - 20, height - 26, 0, ramp("#93a5b0", "#b4b5a2"), **edge(OLD_WOOD))
-    shatter = poly([(-30, -8), (-9, -13), (-4, -36), (8, -14), (30, -18), (15, 3), (24, 24), (0, 13), (-20, 26), (-15, 4)], "#cfe8f2")
+    shatter = [
+        line("M0 0L-32 -14M0 0L8 -38M0 0L30 -12M0 0L22 34M0 0L-26 28", "#dfeaee", 1.2),
+        path("M-20 -9L-9 -10L-7 -19L5 -24L9 -10L21 -8L12 2L14 22L2 13L-7 17L-15 15L-12 3Z", "#cfe8f2"),
+    ]
     return [
         pad(-half, 3 - height, 2 * half, height - 6, 2, "#a8967e"),
         pane,

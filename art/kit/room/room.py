@@ -10,6 +10,7 @@ from .camera import FRAME, Layer, Place
 from .solids import Model
 
 ICON_SIZE = (140, 84)
+ICON_MARGIN = 10
 TASKS_PER_AREA = 50
 SAFE_AREA = FRAME._replace(left=90, top=130, right=1190, bottom=580)
 ANCHOR_SPACING = 96
@@ -34,7 +35,7 @@ TASK_ICONS = {
 
 
 class Together:
-    """An option with a different thing for each of its task's places. The first is shown on the icon."""
+    """An option with a different thing or material for each of its task's places. The first is shown on the icon."""
 
     def __init__(self, *things):
         self.things = things
@@ -71,8 +72,9 @@ def _frozen(thing):
     return thing if isinstance(thing, Model) else join(thing)
 
 
-def _things(option, count):
-    return [_frozen(thing) for thing in option.things] if isinstance(option, Together) else [_frozen(option)] * count
+def _spread(option, count, prepare=lambda thing: thing):
+    """What an option puts at each of `count` places."""
+    return list(map(prepare, option.things)) if isinstance(option, Together) else [prepare(option)] * count
 
 
 def _placed(thing, place):
@@ -92,7 +94,7 @@ def _icon(thing, place):
     if isinstance(thing, Model):
         thing = thing.paint(Place(y=min(place.y, 0.3) if place.y < 2 else place.y, turn=-14))
     extent = bounds(thing)
-    scale = min(1.6, *((room - 10) / size for room, size in zip(ICON_SIZE, extent.size)))
+    scale = min(1.6, *((side - ICON_MARGIN) / size for side, size in zip(ICON_SIZE, extent.size)))
     x, y = extent.centre
     return element("style", ".lighting{display:none}") + at(-x * scale, -y * scale, thing, scale=scale)
 
@@ -130,14 +132,15 @@ class Room:
     def cover(self, name, surfaces, *materials, **settings):
         """Adds a task that covers one surface, or a list of them, with one of three materials."""
         surfaces = _listed(surfaces)
-        options = [join(surface.covered(material) for surface in surfaces) for material in materials]
-        icons = [surfaces[-1].swatch(material, ICON_SIZE[0] - 10, ICON_SIZE[1] - 10) for material in materials]
+        choices = [_spread(material, len(surfaces)) for material in materials]
+        options = [join(surface.covered(one) for surface, one in zip(surfaces, choice)) for choice in choices]
+        icons = [surfaces[0].swatch(choice[0], *(side - ICON_MARGIN for side in ICON_SIZE)) for choice in choices]
         self._add(name, options, icons, [Place(layer=Layer.SURFACE)], **settings)
 
     def furnish(self, name, places, *choices, **settings):
         """Adds a task that puts one of three models or drawings at a place, or at each of a list of places."""
         places = _listed(places)
-        choices = [_things(choice, len(places)) for choice in choices]
+        choices = [_spread(choice, len(places), _frozen) for choice in choices]
         options = [_painted(things, places) for things in choices]
         self._add(name, options, [_icon(things[0], places[0]) for things in choices], places, **settings)
 

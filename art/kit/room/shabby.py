@@ -1,13 +1,14 @@
 """Wear on the old surfaces, and the debris that the cleaning sweeps away."""
 
 import random
+from functools import partial
 
 from ..colours import dim, lit
 from ..groups import at, clipped
 from ..paint import ball, edge, halo, stroke
 from ..shapes import line, oval, pad, path, polar, poly, rect, shadow, solid, through
 from .light import floor_shadow
-from .materials import bricks
+from .materials import bricks, stripes
 from .solids import Model, box, cutout, cylinder, decal, laid, lathe, prism, rod
 
 GRIME = "#6b5240"
@@ -34,20 +35,20 @@ def _stain(chance):
     return oval(0, 0, radius, radius * chance.uniform(0.6, 1.1), halo(chance.choice((GRIME, "#6d7048")), 0.42))
 
 
-def _hole(chance):
+def _hole(chance, backing):
     outline = [(x * 1.4, y) for x, y in _ragged(chance, chance.randint(26, 46))]
-    masonry = at(-70, -50, bricks("#a8705a", mortar="#7d6458")(140, 100))
-    rim = poly(outline, "none", **stroke("#dcd0bc", 7))
-    return [rim, clipped(poly(outline, GRIME), masonry), poly(outline, "none", **stroke(GRIME, 1.6))]
+    rim = poly(outline, "none", **stroke("#dcd0bc", 7), opacity=0.6)
+    return [rim, clipped(poly(outline, GRIME), at(-70, -50, backing(140, 100))), poly(outline, "none", **stroke(GRIME, 1.6))]
 
 
-def worn(material, seed):
-    """The material with stains, cracks and holes."""
+def worn(material, seed, masonry):
+    """The material with stains, cracks, and holes that show bricks or else laths."""
+    backing = bricks("#a8705a", mortar="#7d6458") if masonry else stripes("#54404a", "#7d6458", pitch=22)
 
     def cover(width, height):
         chance = random.Random(seed)
         spots = [(x, y) for x in range(0, int(width) - 80, 165) for y in range(30, int(height) - 120, 150)]
-        marks = [_stain, _crack, _hole, _stain, _crack, _stain, _crack]
+        marks = [_stain, _crack, partial(_hole, backing=backing), _stain, _crack, _stain, _crack]
         return [
             material(width, height),
             [at(x + chance.randint(30, 130), y + chance.randint(20, 90), chance.choice(marks)(chance)) for x, y in spots],
@@ -118,6 +119,18 @@ def sheeted_chair():
     drape = "M-70 0Q-72 -50 -64 -84Q-54 -92 -48 -90Q-52 -140 0 -138T48 -90Q56 -92 64 -84Q72 -50 74 0Q50 8 34 0T0 3T-36 1T-70 0Z"
     folds = "M-48 -90Q-44 -60 -36 -56H36Q44 -60 48 -90M-36 -56Q-42 -26 -36 0M36 -56Q30 -26 34 0M0 -50V2M-14 -128l-6 50"
     return Model(floor_shadow(140, 60), decal(line(folds, dim(cloth, 0.2), 2), z=20, body=prism(drape, 40, cloth)))
+
+
+def rusty_stove():
+    enamel, rust = "#c4bba8", "#a8623c"
+    face = [
+        [oval(x, y, 24, 18, halo(rust, 0.8)) for x, y in ((-26, -24), (24, -100))],
+        [oval(x, -112, 4.5, 4.5, ball(GRIME)) for x in (-32, -12, 30)],
+        at(-40, -96, pad(0, 0, 80, 72, 4, enamel), pad(12, 20, 56, 36, 3, "#54404a"), line("M14 9h52", GRIME, 4), turn=6),
+    ]
+    rings = [oval(x, z, 14, 14, GRIME) for x in (-22, 22) for z in (-18, 18)]
+    body = laid(rings, y=126, body=decal(face, z=40, body=box(96, (0, 126), 80, enamel, radius=4)))
+    return Model(floor_shadow(96, 80), box(96, (126, 150), (-40, -34), enamel), body).turned(12)
 
 
 def papers():

@@ -1,22 +1,23 @@
 """The floor, walls and ceiling of a room, and how they look before the work begins."""
 
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass, replace
 
-from ..colours import SHADE
+from ..colours import SHADE, mix
 from ..groups import at, clipped
 from ..paint import ramp
 from ..shapes import poly, rect
 from ..warp import warp
 from . import materials, shabby
-from .camera import METRE, Layer, Place, lying
+from .camera import CANVAS, METRE, Layer, Place, lying
 from .light import lighting
 
 FLOOR_DEPTH = 4.4  # Far enough toward the viewer to fill the canvas.
 SIDE_DEPTH = 3.2
+WARM_SHADE = mix(SHADE, "#a8482c", 0.4)  # Plum alone turns a white wall grey.
 
 
 def _shade(*stops, across=False):
-    return ramp(*((offset, SHADE, opacity) for offset, opacity in stops), across=across)
+    return ramp(*((offset, WARM_SHADE, opacity) for offset, opacity in stops), across=across)
 
 
 @dataclass(frozen=True)
@@ -80,7 +81,7 @@ class Shell:
     old_floor: object = materials.planks("#9c8168")
     old_ceiling: object = materials.plain("#cfc4b4")
     scenery: object = None  # A drawing of the whole canvas, seen where a surface is missing.
-    missing: tuple = field(default=())  # Any of "floor", "ceiling", "back", "left" and "right".
+    missing: tuple = ()  # Any of "floor", "ceiling", "back", "left" and "right".
 
     @property
     def back(self):
@@ -125,6 +126,9 @@ class Shell:
         return [(getattr(self, name), old.get(name, self.old_walls)) for name in names]
 
     def paint(self):
-        worn = [surface.covered(shabby.worn(old, seed)) for seed, (surface, old) in enumerate(self.surfaces())]
+        worn = [
+            surface.covered(shabby.worn(old, seed, masonry=isinstance(surface, Wall)))
+            for seed, (surface, old) in enumerate(self.surfaces())
+        ]
         # The first coat shows in the hairline seams between the surfaces.
-        return [rect(-80, -160, 1440, 1040, 0, "#8d7770"), self.scenery, worn]
+        return [rect(*CANVAS.rectangle, 0, "#8d7770"), self.scenery, worn]

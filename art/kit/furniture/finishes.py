@@ -1,0 +1,12 @@
+"""Colours of the woods, metals and stones that furniture is made of."""
+
+OAK = "#dba56c"
+WALNUT = "#a5673f"
+RATTAN = "#e2b97f"
+BRASS = "#d9a441"
+COPPER = "#dd8452"
+STEEL = "#c5c9d8"
+IRON = "#564a68"
+IVORY = "#fff8ee"
+TERRACOTTA = "#dd8058"
+GLASS = "#cdeaf4"
