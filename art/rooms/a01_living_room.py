@@ -152,7 +152,7 @@ room.furnish(
 )
 room.furnish(
     "SIDE_SOFA",
-    on_floor(1.95, 1.75, turn=-48),
+    on_floor(2.05, 1.95, turn=-48),
     seating.wing_chair(MUSTARD, cushion=TEAL),
     seating.shell_sofa(SAGE, 140, pillows=(CREAM,)),
     seating.club_sofa(NAVY, 150, pillows=(MUSTARD,)),
@@ -166,7 +166,7 @@ room.furnish(
 )
 room.furnish(
     "PLANT",
-    on_floor(-2.55, 1.85),
+    on_floor(-2.65, 1.75),
     plants.monstera(plants.zigzag_pot()),
     plants.palm(plants.basket_pot()),
     plants.paradise_plant(plants.pot()),

@@ -5,7 +5,8 @@ from kit.furniture import appliances, kitchenware, lamps, plants, seating
 from kit.furniture.finishes import BRASS, COPPER, IRON, IVORY, OAK, STEEL, TERRACOTTA, WALNUT
 from kit.furniture.kitchen_units import BAY, WORKTOP, Joinery, base_units, farmhouse_island, larder, panelled_island
 from kit.furniture.kitchen_units import wall_units, waterfall_island
-from kit.furniture.kitchenware import hung_pan, knife, ladle, rail, spatula, whisk
+from kit.furniture.kitchenware import chopping_boards, crock, hung_pan, jars, knife, ladle, rail, spatula, whisk
+from kit.furniture.wall_art import ledge
 from kit.room import METRE, Model, Room, Shell, Together, box, cutout, on_floor, publish, shabby
 from kit.room.materials import beamed, blossom, bricks, diamonds, hexagons, panels, plain, planks, scales, slats, sprig
 from kit.room.materials import stripes, tiles, walling, wallpaper
@@ -15,7 +16,7 @@ SAGE, NAVY, TOMATO, BUTTER, MINT, MARBLE = "#8dba98", "#4f76a8", "#e8604f", "#f7
 COTTAGE = Joinery(SAGE, "framed", top=OAK)
 HARBOUR = Joinery(NAVY, "fluted", top=MARBLE)
 BISTRO = Joinery("#fbeed6", "cane", top=WALNUT, metal=IRON)
-COOKER_X, SINK_X, ISLAND = -1.15, 1.1, (0.15, 2.15)
+COOKER_X, SINK_X, ISLAND = -1.15, 1.1, (0.22, 2.15)
 WINDOW = (160, 176)
 WORKTOP_Y = WORKTOP / METRE
 
@@ -45,7 +46,12 @@ def planter(colour, *herbs):
 
 
 def laid_out(island, colour):
-    return Model(island, cutout(kitchenware.fruit_bowl(colour), 92, WORKTOP), cutout(kitchenware.loaf(), 30, WORKTOP, 18))
+    food = Model(cutout(kitchenware.fruit_bowl(colour), x=22), cutout(kitchenware.loaf(), x=82, z=26))
+    return Model(island, food.moved(y=WORKTOP))
+
+
+def stocked(thing):
+    return [ledge(150, at(-44, 0, thing), at(28, 0, jars(3))), at(0, -84, ledge(150, jars(5)))]
 
 
 room.fixture(window_place, broken_window(*WINDOW))
@@ -126,7 +132,7 @@ room.furnish(
 )
 room.furnish(
     "REFRIGERATOR",
-    shell.back.against(-2.94),
+    on_floor(-2.94, -0.01),
     appliances.retro_fridge(TOMATO),
     appliances.double_fridge(),
     appliances.glazed_fridge(MINT),
@@ -190,12 +196,11 @@ room.furnish(
 )
 room.furnish(
     "UTENSILS",
-    [shell.back.hung(-0.1, 1.42), on_floor(-1.6, 0.2, y=WORKTOP_Y)],
-    Together(rail(150, hung_pan(15), hung_pan(12), ladle(COPPER), whisk(), hung_pan(10)), kitchenware.crock(NAVY)),
-    Together(rail(130, *map(knife, (48, 42, 36, 30)), whisk(), ladle(), colour=WALNUT), kitchenware.chopping_boards()),
-    Together(rail(140, spatula(), ladle(OAK), hung_pan(14, TOMATO), spatula(WALNUT), colour=IRON), kitchenware.jars(1)),
+    [shell.back.hung(-0.1, 1.42), shell.right.hung(0.62, 1.85)],
+    Together(rail(150, hung_pan(15), hung_pan(12), ladle(COPPER), whisk(), hung_pan(10)), stocked(crock(NAVY))),
+    Together(rail(130, *map(knife, (48, 42, 36, 30)), whisk(), ladle(), colour=WALNUT), stocked(chopping_boards())),
+    Together(rail(140, spatula(), ladle(OAK), hung_pan(14, TOMATO), whisk(), colour=IRON), stocked(crock(BUTTER))),
     anchor=(625, 310),
-    over="COUNTER",
 )
 room.furnish(
     "COFFEEMAKER",
@@ -207,7 +212,7 @@ room.furnish(
 tomato = circle(0, 0, 2.8, ball(RED))
 room.furnish(
     "KITCHEN_GARDEN",
-    on_floor(ISLAND[0] - 0.46, ISLAND[1], y=WORKTOP_Y),
+    on_floor(ISLAND[0] - 0.42, ISLAND[1] + 0.1, y=WORKTOP_Y),
     [at(x, 0, plants.herb(TERRACOTTA, seed=x), scale=scale) for x, scale in ((-32, 0.85), (32, 0.85), (0, 1.05))],
     planter(OAK, plants.herb(OAK, 1), plants.herb(OAK, 2, fruit=tomato), plants.herb(OAK, 3)),
     [
@@ -225,7 +230,7 @@ room.furnish(
 )
 room.furnish(
     "PLANT",
-    on_floor(2.6, 2.2),
+    on_floor(2.62, 2.1),
     plants.fruit_tree(plants.pot(), GOLD),
     plants.paradise_plant(plants.zigzag_pot(band=NAVY)),
     plants.palm(plants.basket_pot()),

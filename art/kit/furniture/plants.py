@@ -53,7 +53,7 @@ def _on_stalks(blade, stalks):
 
 
 def _potted(foliage, container):
-    return [shadow(0, 0, 38, 8), container, at(0, -52, foliage)]
+    return [shadow(0, 0, 38, 8), container, at(0, -52, foliage, scale=0.8)]
 
 
 def monstera(container):
@@ -88,7 +88,7 @@ def bush(radius, seed, size=20, fruit=None):
 
 def fruit_tree(container, colour=GOLD):
     fruit = oval(0, 0, 6, 7, ball(colour), **edge(colour, 0.8))
-    return _potted([line("M0 0Q-6 -30 0 -70", WALNUT, 6), at(0, -104, bush(42, 2, fruit=fruit))], container)
+    return _potted([line("M0 0Q-6 -30 0 -70", WALNUT, 6), at(0, -116, bush(50, 2, fruit=fruit))], container)
 
 
 def succulent(colour=CREAM):

@@ -6,6 +6,7 @@ from typing import NamedTuple
 
 from PIL import Image
 
+from .. import cast
 from ..colours import WHITE
 from ..groups import at, clipped
 from ..shapes import rect
@@ -74,7 +75,10 @@ def _add_pictures(sheet, room):
 
 def _add_client(sheet, number):
     """Returns the pictures' names, in the order of the expressions."""
-    return []
+    faces = {f"client_{expression}": drawing for expression, drawing in cast.client(number).items()}
+    for name, drawing in faces.items():
+        sheet.add(name, drawing, frame=cast.FRAME, scale=cast.SCALE)
+    return list(faces)
 
 
 def _write_bundle(baked, number, area, template):
