@@ -19,7 +19,9 @@ def anchors(room):
 
 def whole_canvas(drawing):
     scale = FRAME.bottom / CANVAS.size[1]
-    return at(-CANVAS.left * scale, -CANVAS.top * scale, clipped(rect(*CANVAS.rectangle, 0, WHITE), drawing), scale=scale)
+    return at(
+        -CANVAS.left * scale, -CANVAS.top * scale, clipped(rect(*CANVAS.rectangle, 0, WHITE), drawing), scale=scale
+    )
 
 
 VIEWS = {

@@ -32,7 +32,9 @@ def writing_things(colour):
 
 
 def tea_things(colour):
-    return Model(cutout(teapot(colour), 22, z=-10), cutout(steaming_cup(), 44, z=14), cutout(book_pile(NAVY, ROSE), -32))
+    return Model(
+        cutout(teapot(colour), 22, z=-10), cutout(steaming_cup(), 44, z=14), cutout(book_pile(NAVY, ROSE), -32)
+    )
 
 
 def with_cat(sofa):

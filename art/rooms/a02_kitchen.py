@@ -18,6 +18,7 @@ HARBOUR = Joinery(NAVY, "fluted", top=MARBLE)
 BISTRO = Joinery("#fbeed6", "cane", top=WALNUT, metal=IRON)
 COOKER_X, SINK_X, ISLAND = -1.15, 1.1, (0.22, 2.15)
 WINDOW = (160, 176)
+CUPBOARDS = (43, BAY, 70, 96, 66, 120, 22, BAY + 3)  # The oven, sink and dishwasher each cover one.
 WORKTOP_Y = WORKTOP / METRE
 
 shell = Shell(
@@ -46,7 +47,7 @@ def planter(colour, *herbs):
 
 
 def laid_out(island, colour):
-    food = Model(cutout(kitchenware.fruit_bowl(colour), x=22), cutout(kitchenware.loaf(), x=82, z=26))
+    food = Model(cutout(kitchenware.fruit_bowl(colour), x=14), cutout(kitchenware.loaf(), x=70, z=34))
     return Model(island, food.moved(y=WORKTOP))
 
 
@@ -106,7 +107,7 @@ room.cover(
 room.furnish(
     "COUNTER",
     shell.back.against(0.265),
-    *(base_units(joinery, 43, BAY, 70, 96, 66, 120, 22, BAY + 3) for joinery in (COTTAGE, HARBOUR, BISTRO)),
+    *(base_units(joinery, *CUPBOARDS) for joinery in (COTTAGE, HARBOUR, BISTRO)),
 )
 room.furnish(
     "CABINET_UP",

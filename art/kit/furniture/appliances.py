@@ -1,4 +1,4 @@
-"""Kitchen appliances. Built-in ones are placed against the wall, on the floor, and find their own place in the units."""
+"""Kitchen appliances. The origin of a built-in one is that of the units around it: the foot of the wall."""
 
 from .. import CREAM, GOLD, INK, RED, WHITE, at, ball, circle, clipped, dim, edge, line, lit, mirrored, oval, pad, poly
 from .. import ramp, rect, shine, solid, stroke
@@ -26,11 +26,17 @@ def _display(x, y, width=20):
 
 def _fridge(colour, radius, *face):
     width, height, depth = FRIDGE
-    return Model(floor_shadow(width, (0, depth)), decal(face, z=depth, body=box(width, (2, height), (0, depth), colour, radius)))
+    return Model(
+        floor_shadow(width, (0, depth)), decal(face, z=depth, body=box(width, (2, height), (0, depth), colour, radius))
+    )
 
 
 def retro_fridge(colour):
-    note = [pad(-12, -15, 24, 30, 1, WHITE, stroke_width=0.7), line("M-7 -4h14m-14 6h14m-14 6h8", dim(WHITE, 0.3), 1.2), circle(0, -13, 3.4, ball(RED))]
+    note = [
+        pad(-12, -15, 24, 30, 1, WHITE, stroke_width=0.7),
+        line("M-7 -4h14m-14 6h14m-14 6h8", dim(WHITE, 0.3), 1.2),
+        circle(0, -13, 3.4, ball(RED)),
+    ]
     return _fridge(
         colour,
         20,
@@ -47,11 +53,21 @@ def double_fridge(colour=STEEL):
     dispenser = [pad(-48, -206, 30, 48, 4, IRON), _display(-44, -201, 22), pad(-38, -178, 10, 16, 2, GLASS)]
     seams = line("M0 -288V-98M-61 -98H61M-61 -52H61", dim(colour, 0.4), 2)
     handles = [mirrored(_bar(5, -226, 5, 92, WHITE)), [_bar(-40, y, 80, 5, WHITE) for y in (-88, -42)]]
-    return _fridge(colour, 4, poly([(24, -286), (50, -286), (20, -100), (14, -100), (14, -220)], WHITE, opacity=0.2), seams, dispenser, handles)
+    return _fridge(
+        colour,
+        4,
+        poly([(24, -286), (50, -286), (20, -100), (14, -100), (14, -220)], WHITE, opacity=0.2),
+        seams,
+        dispenser,
+        handles,
+    )
 
 
 def glazed_fridge(colour, metal=BRASS):
-    shelves = [[line(f"M-43 {y}h86", WHITE, 2.5), at(0, y - 1, food)] for y, food in ((-222, jars(3)), (-172, loaf()), (-122, jars(3)))]
+    shelves = [
+        [line(f"M-43 {y}h86", WHITE, 2.5), at(0, y - 1, food)]
+        for y, food in ((-222, jars(3)), (-172, loaf()), (-122, jars(3)))
+    ]
     window = rect(-45, -272, 90, 160, 5, ramp("#fffbe6", GLASS), **stroke(metal, 3))
     drawer = [pad(-55, -96, 110, 84, 4, colour), _bar(-28, -82, 56, 6, metal)]
     return _fridge(colour, 6, window, shelves, _bar(49, -216, 6, 56, metal), drawer)
@@ -83,7 +99,10 @@ def enamel_oven(colour, metal=BRASS):
 
 
 def double_oven(colour, metal=BRASS):
-    doors = [[pad(-41, y, 82, 43, 3, colour), _oven_window(y + 13, 25, 3, metal), _bar(-26, y + 4, 52, 4, metal)] for y in (19, 64)]
+    doors = [
+        [pad(-41, y, 82, 43, 3, colour), _oven_window(y + 13, 25, 3, metal), _bar(-26, y + 4, 52, 4, metal)]
+        for y in (19, 64)
+    ]
     return _built_in(colour, _dials((-28, 28), 10, metal), circle(0, 10, 6, WHITE, **stroke(metal, 1.5)), doors)
 
 
@@ -94,13 +113,20 @@ def steel_dishwasher(colour=STEEL):
 
 
 def retro_dishwasher(colour, metal=STEEL):
-    porthole = [circle(0, 68, 27, ramp(GLASS, "#6fb8e8"), **stroke(metal, 5)), at(-7, 84, crockery(4)), at(8, 86, crockery(1))]
+    porthole = [
+        circle(0, 68, 27, ramp(GLASS, "#6fb8e8"), **stroke(metal, 5)),
+        at(-7, 84, crockery(4)),
+        at(8, 86, crockery(1)),
+    ]
     foam = [circle(x, y, radius, WHITE, opacity=0.8) for x, y, radius in ((-12, 54, 3), (4, 50, 4), (14, 57, 2.5))]
-    return _built_in(colour, _dials((-30, -17), 12, metal), _display(14, 8), _bar(-24, 26, 48, 6, metal), porthole, foam)
+    return _built_in(
+        colour, _dials((-30, -17), 12, metal), _display(14, 8), _bar(-24, 26, 48, 6, metal), porthole, foam
+    )
 
 
 def glazed_dishwasher(colour, metal=BRASS):
-    racks = [[[at(x, y, crockery(kind), scale=0.85) for x in (-18, 0, 18)], line(f"M-32 {y}h64", WHITE, 2)] for y, kind in ((64, 4), (96, 10))]
+    plates = [at(x, y, crockery(kind), scale=0.85) for y, kind in ((64, 4), (96, 10)) for x in (-18, 0, 18)]
+    racks = [plates, line("M-32 64h64M-32 96h64", WHITE, 2)]
     window = rect(-35, 34, 70, 68, 4, ramp(GLASS, "#7fb4dc"), **stroke(metal, 2.5))
     return _built_in(colour, _display(-10, 5), _bar(-34, 21, 68, 5, metal), window, racks)
 
@@ -127,7 +153,9 @@ def _basin(left, width, colour):
 
 def apron_sink(colour, metal=BRASS, hammered=False):
     dents = hammered and [circle(x + y % 8, y, 2, lit(colour, 0.3)) for x in range(-44, 42, 9) for y in (10, 22, 34)]
-    bowl = laid(_basin(-44, 88, colour), y=WORKTOP + 3, body=box(104, (WORKTOP - 40, WORKTOP + 3), (14, DEPTH + 10), colour, 5))
+    bowl = laid(
+        _basin(-44, 88, colour), y=WORKTOP + 3, body=box(104, (WORKTOP - 40, WORKTOP + 3), (14, DEPTH + 10), colour, 5)
+    )
     tap = "M0 0V-34q0 -8 8 -8H24v8" if hammered else "M0 0V-36a12 12 0 0 1 24 0v5"
     return Model(_tap(tap, metal), decal(dents or _towel(18, 1, "#5f8fd0"), y=WORKTOP + 3, z=DEPTH + 10, body=bowl))
 
@@ -167,7 +195,12 @@ def microwave(colour, style="digital"):
     corner = 14 if style == "retro" else 3
     pane = ramp("#5a4468", "#d9985a")
     if style == "drop":
-        face = [rect(-36, -33, 72, 27, 2, pane), _bar(-30, -41, 60, 4, BRASS), _display(-10, -53), _dials((-30, 30), -48, BRASS)]
+        face = [
+            rect(-36, -33, 72, 27, 2, pane),
+            _bar(-30, -41, 60, 4, BRASS),
+            _display(-10, -53),
+            _dials((-30, 30), -48, BRASS),
+        ]
     else:
         keys = [_display(22, -49), [rect(x, y, 5, 4, 1, IRON) for x in (22, 29.5, 37) for y in (-34, -26, -18)]]
         controls = _dials((32,), -40, STEEL) + _dials((32,), -20, STEEL) if style == "retro" else keys

@@ -101,7 +101,9 @@ def waterfall_island(joinery, width=270):
     inner = width - 22
     ends = [box((side * inner / 2, side * width / 2), (0, WORKTOP - 9), 100, joinery.top) for side in (-1, 1)]
     face = front(-inner / 2, 9 - WORKTOP, inner, WORKTOP - 9, joinery.colour, joinery.style)
-    return _island(joinery, width, ends, decal(face, z=26, body=box(inner, (0, WORKTOP - 9), (-44, 26), joinery.colour)))
+    return _island(
+        joinery, width, ends, decal(face, z=26, body=box(inner, (0, WORKTOP - 9), (-44, 26), joinery.colour))
+    )
 
 
 def farmhouse_island(joinery, width=270):

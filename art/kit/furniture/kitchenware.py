@@ -9,7 +9,9 @@ PRESERVES = ("#f2b84f", "#d9594f", "#8fbf5f", "#f3dfb8", "#a5673f")
 
 
 def bowl(colour, radius=14):
-    return solid(f"M{-radius} {-radius * .7}H{radius}Q{radius * .9} 0 0 0T{-radius} {-radius * .7}Z", colour, barrel, rim=0.9)
+    return solid(
+        f"M{-radius} {-radius * .7}H{radius}Q{radius * .9} 0 0 0T{-radius} {-radius * .7}Z", colour, barrel, rim=0.9
+    )
 
 
 def mug(colour):
@@ -20,7 +22,9 @@ def crockery(index):
     """One of several small stacks, about 30 across."""
     colour = GLAZES[index % len(GLAZES)]
     plate = [circle(0, -13, 13, ball(CREAM), **edge(CREAM, 0.8)), circle(0, -13, 9, "none", **stroke(colour, 2.5))]
-    return ([at(0, -y, bowl(colour)) for y in (10, 5, 0)], plate, [at(-8, 0, mug(colour), scale=0.9), at(7, 0, mug(CREAM), scale=0.9)])[index % 3]
+    bowls = [at(0, -y, bowl(colour)) for y in (10, 5, 0)]
+    mugs = [at(-8, 0, mug(colour), scale=0.9), at(7, 0, mug(CREAM), scale=0.9)]
+    return (bowls, plate, mugs)[index % 3]
 
 
 def jars(count):
@@ -35,7 +39,13 @@ def jars(count):
 def casserole(colour):
     steam = line("M-6 -40q-6 -6 0 -12t0 -12M7 -40q-5 -5 0 -10t0 -9", WHITE, 2.4, opacity=0.7)
     body = solid("M-20 -22H20V-6Q20 0 14 0H-14Q-20 0 -20 -6Z", colour, barrel, rim=1.1)
-    return [steam, line("M-26 -17H26", dim(colour, 0.25), 4), body, circle(0, -32, 3.4, BRASS), solid("M-22 -22Q0 -38 22 -22Z", colour, rim=1.1)]
+    return [
+        steam,
+        line("M-26 -17H26", dim(colour, 0.25), 4),
+        body,
+        circle(0, -32, 3.4, BRASS),
+        solid("M-22 -22Q0 -38 22 -22Z", colour, rim=1.1),
+    ]
 
 
 def kettle(colour):
@@ -49,7 +59,10 @@ def kettle(colour):
 
 def hung_pan(radius, colour=COPPER):
     """Hangs from the origin, like the other hung things."""
-    pan = [circle(0, 0, radius, ball(colour), **edge(colour, 1)), circle(0, 0, radius - 4, "none", **stroke(lit(colour, 0.35), 1))]
+    pan = [
+        circle(0, 0, radius, ball(colour), **edge(colour, 1)),
+        circle(0, 0, radius - 4, "none", **stroke(lit(colour, 0.35), 1)),
+    ]
     return [line("M0 2V20", IRON, 4), at(0, 16 + radius, pan)]
 
 
@@ -58,7 +71,11 @@ def ladle(colour=STEEL):
 
 
 def spatula(colour=OAK):
-    return [line("M0 2V28", dim(colour, 0.15), 3), pad(-6, 26, 12, 18, 3, colour, stroke_width=0.9), line("M-2 31v8M2 31v8", dim(colour, 0.4), 1)]
+    return [
+        line("M0 2V28", dim(colour, 0.15), 3),
+        pad(-6, 26, 12, 18, 3, colour, stroke_width=0.9),
+        line("M-2 31v8M2 31v8", dim(colour, 0.4), 1),
+    ]
 
 
 def whisk(colour=STEEL):
@@ -66,17 +83,27 @@ def whisk(colour=STEEL):
 
 
 def knife(length):
-    return [solid(f"M-3 12H4V{length - 10}Q3 {length - 3} -3 {length}Z", STEEL, rim=0.8), pad(-3, -4, 5, 17, 2, IRON, stroke_width=0.8)]
+    return [
+        solid(f"M-3 12H4V{length - 10}Q3 {length - 3} -3 {length}Z", STEEL, rim=0.8),
+        pad(-3, -4, 5, 17, 2, IRON, stroke_width=0.8),
+    ]
 
 
 def rail(width, *things, colour=BRASS):
     """Things hung evenly from a rail at the origin."""
     hung = (at(width * ((i + 0.5) / len(things) - 0.5), 0, thing) for i, thing in enumerate(things))
-    return [pad(-width / 2, -2.5, width, 5, 2, colour, stroke_width=0.9), mirrored(circle(width / 2, 0, 4, ball(colour))), hung]
+    return [
+        pad(-width / 2, -2.5, width, 5, 2, colour, stroke_width=0.9),
+        mirrored(circle(width / 2, 0, 4, ball(colour))),
+        hung,
+    ]
 
 
 def crock(colour):
-    tools = (at(x, -62, at(0, 44, tool, scale=(1, -1)), turn=x) for x, tool in ((-11, spatula()), (12, whisk()), (0, ladle())))
+    tools = (
+        at(x, -62, at(0, 44, tool, scale=(1, -1)), turn=x)
+        for x, tool in ((-11, spatula()), (12, whisk()), (0, ladle()))
+    )
     return [at(0, 2, tools), solid("M-14 -28H14L12 0H-12Z", colour, barrel, rim=1.1), line("M-12 -19H12", WHITE, 2.5)]
 
 
@@ -113,7 +140,14 @@ def filter_machine(colour):
     carafe = solid("M-12 -30H6Q16 -8 8 -7H-14Q-22 -8 -12 -30Z", GLASS, rim=1)
     coffee = solid("M-15 -19H9Q12 -9 7 -9H-13Q-18 -9 -15 -19Z", "#6b3f2c", rim=0)
     body = solid("M-20 0V-6H13V-38H-18V-52Q-18 -58 -12 -58H18Q24 -58 24 -52V0Z", colour)
-    return [body, line("M-14 -27c-14 0 -12 14 -4 14", INK, 2.6), carafe, coffee, circle(16, -48, 2.4, RED), shine("M-12 -52H2", 2)]
+    return [
+        body,
+        line("M-14 -27c-14 0 -12 14 -4 14", INK, 2.6),
+        carafe,
+        coffee,
+        circle(16, -48, 2.4, RED),
+        shine("M-12 -52H2", 2),
+    ]
 
 
 def lever_machine(metal=COPPER):

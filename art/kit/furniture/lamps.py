@@ -56,16 +56,25 @@ def candle_chandelier(drop=48, metal=BRASS):
         candle = [pad(-2.5, -14, 5, 14, 1, CREAM, stroke_width=0.7), oval(0, -20, 3.6, 6, ball("#ffc94a"))]
         cup = solid("M-8 0H8Q0 9 -8 0Z", metal, rim=0.8)
         swag = line(f"M0 -6Q{x * .4} {y + 8} {x} {y}", WHITE, 2.4, stroke_dasharray="0.1 4.5")
-        return [swag, line(f"M0 34C{x * .4} 62 {x} 56 {x} {y}", metal, 3), at(x, y, cup, candle), _crystal(x * 0.72, 48)]
+        return [
+            swag,
+            line(f"M0 34C{x * .4} 62 {x} 56 {x} {y}", metal, 3),
+            at(x, y, cup, candle),
+            _crystal(x * 0.72, 48),
+        ]
 
     stem = solid("M0 -10Q9 0 3 10Q3 22 10 34Q8 46 0 52Q-8 46 -10 34Q-3 22 -3 10Q-9 0 0 -10Z", metal, barrel, rim=1)
-    return hanging(drop, glow(0, 20, 104), mirrored(arm(72, 22), arm(48, 27), arm(24, 30)), stem, _crystal(0, 52), metal=metal)
+    return hanging(
+        drop, glow(0, 20, 104), mirrored(arm(72, 22), arm(48, 27), arm(24, 30)), stem, _crystal(0, 52), metal=metal
+    )
 
 
 def globe_chandelier(drop=76, metal=BRASS):
     tips = [(x * 1.7, y * 0.75) for x, y in (polar(40, angle) for angle in range(30, 390, 60))]
     spokes = [line(f"M0 0L{x:.1f} {y:.1f}", metal, 2.6) for x, y in tips]
-    return hanging(drop, glow(0, 0, 110), spokes, circle(0, 0, 8, ball(metal)), [bulb(x, y, 14) for x, y in tips], metal=metal)
+    return hanging(
+        drop, glow(0, 0, 110), spokes, circle(0, 0, 8, ball(metal)), [bulb(x, y, 14) for x, y in tips], metal=metal
+    )
 
 
 def shaded_chandelier(drop=52, shade=LIT, metal=IRON):
@@ -84,7 +93,9 @@ def dome_pendant(colour, drop=70):
 def woven_pendant(drop=64, colour=RATTAN):
     bell = solid("M-7 0C-22 6 -26 24 -23 38Q0 43 23 38C26 24 22 6 7 0Z", lit(colour, 0.2), ball, rim=1.1)
     canes = "".join(f"M{x / 4} 0Q{x * 1.1} 12 {x} 42" for x in range(-21, 22, 7)) + "M-26 14h52M-26 24h52M-26 33h52"
-    return hanging(drop, glow(0, 36, 54), bulb(0, 40, 7), bell, clipped(bell, line(canes, dim(colour, 0.25), 1.1)), metal=IRON)
+    return hanging(
+        drop, glow(0, 36, 54), bulb(0, 40, 7), bell, clipped(bell, line(canes, dim(colour, 0.25), 1.1)), metal=IRON
+    )
 
 
 def lantern_pendant(drop=62, metal=BRASS):

@@ -11,10 +11,11 @@ STEM = "#3f9a58"
 
 
 def pot(colour=TERRACOTTA, width=62, height=54, decoration=None):
-    half = width / 2
+    half, foot = width / 2, width * 0.38
+    outline = f"M{-half} {-height}Q0 {half * .4 - height} {half} {-height}L{foot} -3Q0 {half * .25} {-foot} -3Z"
     return [
         oval(0, -height, half, half * 0.22, dim(WALNUT, 0.4), **edge(colour, 1.5)),
-        solid(f"M{-half} {-height}Q0 {half * .4 - height} {half} {-height}L{half * .76} -3Q0 {half * .25} {-half * .76} -3Z", colour, barrel, rim=1.2),
+        solid(outline, colour, barrel, rim=1.2),
         decoration,
     ]
 
@@ -32,12 +33,15 @@ def leaf(length, breadth, colour):
     """Points up from the origin."""
     outline = f"M0 0C{-breadth} {-length * .2} {-breadth * .8} {-length * .75} 0 {-length}"
     outline += f"C{breadth * .8} {-length * .75} {breadth} {-length * .2} 0 0Z"
-    blade = path(outline, ramp(lit(colour, 0.22), dim(colour, 0.16), across=True), **edge(colour, min(1.1, length / 30)))
+    blade = path(
+        outline, ramp(lit(colour, 0.22), dim(colour, 0.16), across=True), **edge(colour, min(1.1, length / 30))
+    )
     return [blade, length > 24 and line(f"M0 -2V{-length * .85}", lit(colour, 0.4), 1.2)]
 
 
 def _split_leaf(colour):
-    half = "M0 -4C-14 10 -34 0 -35 -16L-14 -16L-35 -23Q-35 -32 -31 -38L-11 -29L-27 -44Q-22 -52 -16 -56L-6 -42L-11 -59L0 -68Z"
+    half = "M0 -4C-14 10 -34 0 -35 -16L-14 -16L-35 -23Q-35 -32 -31 -38L-11 -29"
+    half += "L-27 -44Q-22 -52 -16 -56L-6 -42L-11 -59L0 -68Z"
     return [mirrored(solid(half, colour, rim=1)), line("M0 -4V-62", lit(colour, 0.4), 1.8)]
 
 
@@ -47,7 +51,9 @@ def _on_stalks(blade, stalks):
     def stalk(index, angle, length):
         x, y = polar(length, angle)
         colour = GREENS[index * len(GREENS) // len(stalks)]
-        return line(f"M0 0Q{x * .2:.1f} {y * .7:.1f} {x:.1f} {y:.1f}", STEM, 2.8), at(x, y, blade(colour), turn=angle * 1.5)
+        return line(
+            f"M0 0Q{x * .2:.1f} {y * .7:.1f} {x:.1f} {y:.1f}", STEM, 2.8
+        ), at(x, y, blade(colour), turn=angle * 1.5)
 
     return [stalk(index, *shape) for index, shape in enumerate(stalks)]
 
@@ -67,7 +73,9 @@ def paradise_plant(container):
 
 def palm(container):
     def frond(colour):
-        pairs = (at(0, -y, mirrored(at(0, 0, leaf(36 - y / 4, 5.5, colour), turn=58 - y / 2.4))) for y in range(0, 78, 10))
+        pairs = (
+            at(0, -y, mirrored(at(0, 0, leaf(36 - y / 4, 5.5, colour), turn=58 - y / 2.4))) for y in range(0, 78, 10)
+        )
         return [line("M0 0V-76", STEM, 2), pairs]
 
     return _potted(_on_stalks(frond, ((-16, 84), (15, 92), (-32, 48), (31, 54), (0, 100), (-4, 36))), container)
@@ -80,7 +88,10 @@ def bush(radius, seed, size=20, fruit=None):
     def layer(colour, reach):
         angles = range(0, 360, max(14, round(360 * size / (9 * radius * reach))))
         blade = leaf(size, size * 0.42, colour)
-        return [at(*polar(radius * reach * chance.uniform(0.6, 1), a), blade, turn=a + chance.randint(-35, 35)) for a in angles]
+        return [
+            at(*polar(radius * reach * chance.uniform(0.6, 1), a), blade, turn=a + chance.randint(-35, 35))
+            for a in angles
+        ]
 
     crop = (at(*polar(radius * chance.uniform(0.35, 0.95), angle), fruit) for angle in range(10, 360, 45))
     return [circle(0, 0, radius * 0.85, dim(GREENS[0], 0.15)), map(layer, GREENS, (0.95, 0.62, 0.28)), fruit and crop]
@@ -102,7 +113,10 @@ def herb(container_colour, seed, fruit=None):
 
 def trailing_plant(colour=TERRACOTTA):
     def vine(x, length):
-        leaves = (at(x, y, leaf(13, 7, GREENS[1 + y // 9 % 2]), turn=180 + 45 * (-1) ** (y // 9)) for y in range(-22, length, 9))
+        leaves = (
+            at(x, y, leaf(13, 7, GREENS[1 + y // 9 % 2]), turn=180 + 45 * (-1) ** (y // 9))
+            for y in range(-22, length, 9)
+        )
         return [line(f"M{x} -24V{length}", STEM, 1.3), leaves]
 
     return [herb(colour, 4), vine(-15, 36), vine(14, 16)]
@@ -126,5 +140,7 @@ def bouquet(vase, *blooms):
     heads = ((-12, 54), (14, 56), (-38, 42), (38, 44), (0, 38), (-24, 26), (26, 27))
     stems = [line("M0 0L%.1f %.1f" % polar(length, angle), STEM, 1.8) for angle, length in heads]
     leaves = [at(0, -2, leaf(32, 8, GREENS[1]), turn=turn) for turn in (-68, 68, -20, 22)]
-    flowers = [at(*polar(length, angle), blooms[i % len(blooms)], turn=angle) for i, (angle, length) in enumerate(heads)]
+    flowers = [
+        at(*polar(length, angle), blooms[i % len(blooms)], turn=angle) for i, (angle, length) in enumerate(heads)
+    ]
     return [at(0, -32, stems, leaves), vase, at(0, -32, flowers)]

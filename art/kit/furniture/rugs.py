@@ -36,8 +36,15 @@ def medallion_rug(width, depth, ground, border, accent=CREAM):
     flower = [around(4, oval(0, -6, 4, 6, accent)), circle(0, 0, 3, ground)]
     along = [at(x, side * (depth / 2 - 21), flower) for x in range(0, width // 2 - 30, 34) for side in (-1, 1)]
     ends = [at(width / 2 - 21, y, flower) for y in range(52 - depth // 2, depth // 2 - 40, 34)]
-    medallion = [around(12, oval(0, -46, 13, 24, accent)), circle(0, 0, 42, border), around(8, oval(0, -20, 7, 15, accent))]
-    sprays = [at(x, y, flower, scale=1.5) for x, y in ((width * 0.33, depth * 0.2), (width * 0.33, -depth * 0.2), (width * 0.27, 0))]
+    medallion = [
+        around(12, oval(0, -46, 13, 24, accent)),
+        circle(0, 0, 42, border),
+        around(8, oval(0, -20, 7, 15, accent)),
+    ]
+    sprays = [
+        at(x, y, flower, scale=1.5)
+        for x, y in ((width * 0.33, depth * 0.2), (width * 0.33, -depth * 0.2), (width * 0.27, 0))
+    ]
     return [
         _fringed(width, depth, border),
         frame(6, "none", **stroke(accent, 2.5)),

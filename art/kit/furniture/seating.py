@@ -10,11 +10,12 @@ SEAT = 68
 
 def legs(width, depth, height, colour, splay=0, thickness=7):
     """Four legs, under the corners of a rectangle."""
-    corners = ((x, z) for z in (-1, 1) for x in (-1, 1))
-    return [
-        rod([(x * (width / 2 + splay), 0, z * (depth / 2 + splay)), (x * width / 2, height, z * depth / 2)], thickness, colour)
-        for x, z in corners
-    ]
+
+    def leg(side, end):
+        x, z = side * width / 2, end * depth / 2
+        return rod([(x + side * splay, 0, z + end * splay), (x, height, z)], thickness, colour)
+
+    return [leg(side, end) for end in (-1, 1) for side in (-1, 1)]
 
 
 def pillow(colour, turn=0, emblem=None):
@@ -88,10 +89,13 @@ def spindle_sofa(colour, width=330, pillows=(GOLD,), frame=OAK):
 
     def arm(xs):
         x = sum(xs) / 2
-        posts = [rod([(x, 0 if abs(z) > 40 else 42, z), (x, 86, z)], 8 if abs(z) > 40 else 3.5, frame) for z in (-52, -26, 0, 26, 52)]
-        return posts, box(xs, (86, 94), (-58, 64), frame, radius=3)
+        posts = [rod([(x, 0, z), (x, 86, z)], 8, frame) for z in (-52, 52)]
+        bars = [rod([(x, 42, z), (x, 86, z)], 3.5, frame) for z in (-26, 0, 26)]
+        return posts, bars, box(xs, (86, 94), (-58, 64), frame, radius=3)
 
-    spindles = [rod([(x, 42, -54), (x, 132, -54)], 4, frame) for x in range(round(-inner / 2), round(inner / 2) + 1, 16)]
+    spindles = [
+        rod([(x, 42, -54), (x, 132, -54)], 4, frame) for x in range(round(-inner / 2), round(inner / 2) + 1, 16)
+    ]
     return Model(
         floor_shadow(width, DEPTH),
         spindles,
@@ -113,7 +117,10 @@ def wing_chair(colour, cushion=CREAM, feet=WALNUT):
         decal(buttons, z=-32, body=prism(crest, (-54, -32), colour)).moved(y=48),
         box(88, (26, 48), (-54, 50), dim(colour, 0.08), radius=4),
         box(88, (48, SEAT), (-32, 56), lit(colour, 0.08), radius=10),
-        [[box(xs, (26, 92), (-54, 50), colour, radius=10), box(xs, (92, 152), (-54, -8), colour, radius=10)] for xs in _arm_spans(88, 20)],
+        [
+            [box(xs, (26, 92), (-54, 50), colour, radius=10), box(xs, (92, 152), (-54, -8), colour, radius=10)]
+            for xs in _arm_spans(88, 20)
+        ],
         _pillows([cushion], 0),
     )
 
@@ -125,7 +132,9 @@ def _footring(radius, y, colour):
 
 def round_stool(colour, frame=OAK, height=98):
     seat = lathe([(26, height - 14), (29, height - 9), (28, height - 3), (23, height)], colour)
-    return Model(floor_shadow(50, 50, 25), legs(28, 28, height - 14, frame, splay=8, thickness=5), _footring(19, 30, frame), seat)
+    return Model(
+        floor_shadow(50, 50, 25), legs(28, 28, height - 14, frame, splay=8, thickness=5), _footring(19, 30, frame), seat
+    )
 
 
 def diner_stool(colour, metal=BRASS, height=98):

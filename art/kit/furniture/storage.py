@@ -79,7 +79,11 @@ def painted_chest(colour, width=210, top=OAK, things=None):
 def writing_console(wood=WALNUT, width=210, things=None):
     apron = _carcass(width, (82, 109), CONSOLE_DEPTH, wood, fronts(width - 8, (84, 108), 3, wood, "flat", drawers=True))
     basket = _carcass(64, (27, 62), 50, RATTAN, front(-32, -62, 64, 35, RATTAN, "cane"))
-    shelf = [box(width - 32, (21, 27), (4, 54), wood), basket.moved(x=42), cutout(book_pile(*BINDINGS[:4]), -44, 27, 40)]
+    shelf = [
+        box(width - 32, (21, 27), (4, 54), wood),
+        basket.moved(x=42),
+        cutout(book_pile(*BINDINGS[:4]), -44, 27, 40),
+    ]
     return _console(width, things, _console_legs(width, 82, wood), shelf, apron, _console_top(width, wood))
 
 
@@ -96,7 +100,13 @@ def books(width, seed):
 
 def shelf_load(width, index):
     """Books and an ornament for one shelf, centred; each index gives another arrangement."""
-    ornaments = (round_vase("#6fbdb5"), photo_frame(), succulent(), at(0, 0, globe(), scale=0.7), book_pile(*BINDINGS[2:5]))
+    ornaments = (
+        round_vase("#6fbdb5"),
+        photo_frame(),
+        succulent(),
+        at(0, 0, globe(), scale=0.7),
+        book_pile(*BINDINGS[2:5]),
+    )
     side = 1 if index % 2 else -1
     row = at(-width / 2 + (44 if side < 0 else 0), 0, books(width - 44, index))
     return [row, at(side * (width / 2 - 22), 0, ornaments[index % len(ornaments)], scale=0.85)]
@@ -117,13 +127,18 @@ def _bookcase(width, height, colour, lining, *parts):
 def library_bookcase(wood=WALNUT, width=160):
     cornice = [box(width, (318, 328), (0, 48), wood), box(width + 14, (328, 337), (0, 54), wood, radius=3)]
     plinth = box(width - 16, (0, 14), (3, 46), wood)
-    return _bookcase(width, 318, wood, dim(wood, 0.4), plinth, _shelves(width - 16, range(20, 300, 60), 44, wood), cornice)
+    return _bookcase(
+        width, 318, wood, dim(wood, 0.4), plinth, _shelves(width - 16, range(20, 300, 60), 44, wood), cornice
+    )
 
 
 def arched_bookcase(colour, lining, width=160):
     half = width / 2
     arch = f"M{-half} 0a{half} 62 0 0 1 {width} 0Z"
-    recess = [solid(f"M{8 - half} 0a{half - 8} 54 0 0 1 {width - 16} 0Z", dim(lining, 0.1)), at(0, -1, shelf_load(92, 7), scale=0.85)]
+    recess = [
+        solid(f"M{8 - half} 0a{half - 8} 54 0 0 1 {width - 16} 0Z", dim(lining, 0.1)),
+        at(0, -1, shelf_load(92, 7), scale=0.85),
+    ]
     crown = decal(recess, z=46, body=prism(arch, (0, 46), colour)).moved(y=278)
     cupboard = decal(fronts(width - 16, (6, 90), 2, colour), z=46, body=box(width - 16, (0, 92), (3, 46), colour))
     shelves = _shelves(width - 16, (98, 158, 218), 44, colour)

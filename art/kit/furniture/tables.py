@@ -1,6 +1,6 @@
 """Tables. Each takes `things`, a Model of what stands on its top, with y = 0 at the surface."""
 
-from .. import dim, line, lit, mirrored, pad
+from .. import at, dim, line, lit, mirrored, pad
 from ..room import Model, box, cylinder, decal, floor_shadow, laid, lathe, slab
 from .finishes import BRASS, IVORY, OAK, WALNUT
 from .seating import legs
@@ -26,8 +26,15 @@ def oval_table(wood=OAK, width=180, depth=96, height=58, things=None):
 
 def pedestal_table(stone=IVORY, metal=BRASS, radius=66, height=58, things=None):
     """Round marble on a waisted foot."""
-    veins = line("M-40 -20l22 10l8 18l26 12M4 -44l10 22l30 8M-44 18l18 4l14 18", dim(stone, 0.14), 1.3, transform=f"scale({radius / 66})")
-    foot = [(radius * 0.6, 0), (radius * 0.56, 4), (radius * 0.2, 14), (radius * 0.14, height / 2), (radius * 0.3, height - 9)]
+    veins = line("M-40 -20l22 10l8 18l26 12M4 -44l10 22l30 8M-44 18l18 4l14 18", dim(stone, 0.14), 1.3)
+    veins = at(0, 0, veins, scale=radius / 66)
+    foot = [
+        (radius * 0.6, 0),
+        (radius * 0.56, 4),
+        (radius * 0.2, 14),
+        (radius * 0.14, height / 2),
+        (radius * 0.3, height - 9),
+    ]
     return Model(
         floor_shadow(radius * 1.6, radius * 1.6, radius),
         lathe(foot, metal),
@@ -38,7 +45,11 @@ def pedestal_table(stone=IVORY, metal=BRASS, radius=66, height=58, things=None):
 
 def trunk_table(wood=WALNUT, width=170, depth=84, height=58, things=None):
     straps = mirrored(pad(width * 0.28, -height, 11, height - 5, 1, BRASS))
-    front = [line(f"M{-width / 2} {16 - height}h{width}", dim(wood, 0.4), 1.6), straps, pad(-8, 10 - height, 16, 17, 3, BRASS)]
+    front = [
+        line(f"M{-width / 2} {16 - height}h{width}", dim(wood, 0.4), 1.6),
+        straps,
+        pad(-8, 10 - height, 16, 17, 3, BRASS),
+    ]
     lid = [line(f"M{-width / 2 + 2} {z}h{width - 4}", lit(wood, 0.05), 1.4) for z in (-depth / 4, 0, depth / 4)]
     lid.append(mirrored(pad(width * 0.28, -depth / 2, 11, depth, 1, lit(BRASS, 0.2))))
     chest = decal(front, z=depth / 2, body=box(width, (5, height), depth, wood, radius=3))

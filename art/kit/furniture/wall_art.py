@@ -39,7 +39,10 @@ FERN = _scene(
 )
 RAINBOW = _scene(
     ("#fdeedd", "#f8dcc4"),
-    [line(f"M{-r} 28V0a{r} {r} 0 0 1 {2 * r} 0V28", hue, 7) for r, hue in ((26, "#e07a5f"), (17, "#f2b84f"), (8, "#6fb5a5"))],
+    [
+        line(f"M{-r} 28V0a{r} {r} 0 0 1 {2 * r} 0V28", hue, 7)
+        for r, hue in ((26, "#e07a5f"), (17, "#f2b84f"), (8, "#6fb5a5"))
+    ],
 )
 
 
@@ -55,11 +58,23 @@ def framed(width, height, scene, frame=BRASS, mount=5):
 
 
 def sun_mirror(radius, metal=BRASS):
-    rays = around(16, solid(f"M0 {-radius}q-8 {-radius * .3} 0 {-radius * .66}q8 {radius * .36} 0 {radius * .66}Z", metal, rim=0.8))
+    rays = around(
+        16,
+        solid(f"M0 {-radius}q-8 {-radius * .3} 0 {-radius * .66}q8 {radius * .36} 0 {radius * .66}Z", metal, rim=0.8),
+    )
     beads = at(0, 0, around(16, circle(0, -radius * 1.5, 2.6, ball(metal))), turn=360 / 32)
     glass = circle(0, 0, radius - 4, ramp(WHITE, GLASS, dim(GLASS, 0.12)), **edge(metal, 1))
-    gleam = shine(f"M{-radius * .55} 0L0 {-radius * .55}M{-radius * .35} {radius * .2}L{radius * .3} {-radius * .45}", 3)
-    return [wall_shadow(-radius, -radius, 2 * radius, 2 * radius, radius), rays, beads, circle(0, 0, radius + 2, soft(metal)), glass, gleam]
+    gleam = shine(
+        f"M{-radius * .55} 0L0 {-radius * .55}M{-radius * .35} {radius * .2}L{radius * .3} {-radius * .45}", 3
+    )
+    return [
+        wall_shadow(-radius, -radius, 2 * radius, 2 * radius, radius),
+        rays,
+        beads,
+        circle(0, 0, radius + 2, soft(metal)),
+        glass,
+        gleam,
+    ]
 
 
 def ledge(width, *things, wood=OAK):

@@ -44,7 +44,9 @@ def wallpaper(ground, motif, pitch=56):
 
 
 def sprig(colour):
-    leaves = [at(0, y, path("M0 0Q-6 -7 0 -14Q6 -7 0 0Z", colour), turn=turn) for y, turn in ((6, -55), (1, 55), (-3, 0))]
+    leaves = [
+        at(0, y, path("M0 0Q-6 -7 0 -14Q6 -7 0 0Z", colour), turn=turn) for y, turn in ((6, -55), (1, 55), (-3, 0))
+    ]
     return [line("M0 12V-4", colour, 1.4), leaves]
 
 

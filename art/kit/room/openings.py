@@ -16,7 +16,9 @@ def cloud(x, y, scale=1):
 
 
 def tree(x, y, colour, scale=1):
-    crown = [circle(cx, cy, r, soft(colour)) for cx, cy, r in ((0, -62, 24), (-18, -42, 19), (18, -42, 20), (0, -40, 18))]
+    crown = [
+        circle(cx, cy, r, soft(colour)) for cx, cy, r in ((0, -62, 24), (-18, -42, 19), (18, -42, 20), (0, -40, 18))
+    ]
     return at(x, y, line("M0 0V-36", "#9a6a48", 6), crown, scale=scale)
 
 
@@ -51,10 +53,14 @@ def _glazing(style, width, height):
     if style == "arched":
         count = max(2, round(width / 85))
         pane = width / count
-        return "".join(f"M{i * pane - half} 0V{pane / 2 - height}a{pane / 2} {pane / 2} 0 0 1 {pane} 0V0" for i in range(count))
+        return "".join(
+            f"M{i * pane - half} 0V{pane / 2 - height}a{pane / 2} {pane / 2} 0 0 1 {pane} 0V0" for i in range(count)
+        )
     if style == "leaded":
         rise = height - transom
-        lattice = "".join(f"M{x} {-height}l{rise} {rise}m0 {-rise}l{-rise} {rise}" for x in range(-int(half), int(half), 40))
+        lattice = "".join(
+            f"M{x} {-height}l{rise} {rise}m0 {-rise}l{-rise} {rise}" for x in range(-int(half), int(half), 40)
+        )
         return f"{lattice}M{-half} {-transom}h{width}M0 0V{-transom}"
     return f"M{-half} {-transom}h{width}M{-half / 2} 0V{-height}M{half / 2} 0V{-height}"
 
@@ -65,7 +71,9 @@ def window(width, height, colour=IVORY, style="grid", view=garden, sill=True):
     glass, bars = rect(-inner / 2, -tall, inner, tall, 0, WHITE), _glazing(style, inner, tall)
     gleam = poly([(-half, -20), (-half, -70), (20, -height), (60, -height)], WHITE, opacity=0.18)
     weight = 3 if style == "leaded" else 5
-    panes = clipped(glass, view(inner, tall), gleam, line(bars, dim(colour, 0.3), weight + 2), line(bars, colour, weight))
+    panes = clipped(
+        glass, view(inner, tall), gleam, line(bars, dim(colour, 0.3), weight + 2), line(bars, colour, weight)
+    )
     face = [
         wall_shadow(-half, -height, width, height),
         pad(-half, -height, width, height, 3, colour),
@@ -77,7 +85,10 @@ def window(width, height, colour=IVORY, style="grid", view=garden, sill=True):
 
 def sunlit(thing, width, sill_height):
     """A window with the patch of light that it throws on the floor, `sill_height` units below."""
-    panes = [poly([(x, 90), (x + width * 0.4, 90), (x + width * 0.7, 330), (x + width * 0.3, 330)], "#fff3c4") for x in (-width / 2, 0)]
+    panes = [
+        poly([(x, 90), (x + width * 0.4, 90), (x + width * 0.7, 330), (x + width * 0.3, 330)], "#fff3c4")
+        for x in (-width / 2, 0)
+    ]
     return Model(laid(lighting(at(0, 0, panes, opacity=0.3, filter=blur(7))), y=-sill_height), thing)
 
 
@@ -113,7 +124,10 @@ def door(colour, style="panelled", width=135, height=315, trim=IVORY, view=garde
     inner = leaf - 28
     if style == "glazed":
         pane = f"M{-inner / 2} 0V{inner / 2 - 160}a{inner / 2} {inner / 2} 0 0 1 {inner} 0V0Z"
-        glass = [clipped(path(pane, WHITE), view(inner, 160), line(_bars(inner, 160, 2, 3), colour, 4)), line(pane, dim(colour, 0.3), 3)]
+        glass = [
+            clipped(path(pane, WHITE), view(inner, 160), line(_bars(inner, 160, 2, 3), colour, 4)),
+            line(pane, dim(colour, 0.3), 3),
+        ]
         details = [at(0, 190 - height, glass), panel(-inner / 2, 205 - height, inner, height - 225)]
     elif style == "barn":
         boards = line(_bars(leaf, height - 12, 5, 1), dim(colour, 0.25), 1.5)
@@ -151,8 +165,13 @@ def _drape(colour, height, breadth, tied, pattern):
     return [
         lighting(at(4, 3, path(outline, dim(colour, 0.9), opacity=0.22, filter=blur(4)))),
         path(outline, _pleats(colour, 4), **edge(colour, 1.3)),
-        pattern and clipped(path(outline, WHITE), [at(12 + (y // 22 % 3) * 24, -y, pattern) for y in range(14, height, 22)]),
-        tied and [line(f"M0 {waist - 3}q{breadth * .2} 9 {breadth * .4} 2", BRASS, 6), pad(3, waist + 4, 7, 22, 3, BRASS)],
+        pattern and clipped(
+            path(outline, WHITE), [at(12 + (y // 22 % 3) * 24, -y, pattern) for y in range(14, height, 22)]
+        ),
+        tied and [
+            line(f"M0 {waist - 3}q{breadth * .2} 9 {breadth * .4} 2", BRASS, 6),
+            pad(3, waist + 4, 7, 22, 3, BRASS),
+        ],
     ]
 
 
@@ -160,7 +179,10 @@ def curtains(width, height, colour, style="tied", pattern=None, breadth=74):
     """Styles: "tied", "straight" and "swagged". `pattern` is a small drawing to scatter on the cloth."""
     half = width / 2
     drapes = mirrored(at(-half, 0, _drape(colour, height - 4, breadth, style != "straight", pattern)))
-    pole = [pad(-half - 12, -height - 3, width + 24, 7, 3, BRASS), mirrored(circle(half + 14, 0.5 - height, 7, ball(BRASS)))]
+    pole = [
+        pad(-half - 12, -height - 3, width + 24, 7, 3, BRASS),
+        mirrored(circle(half + 14, 0.5 - height, 7, ball(BRASS))),
+    ]
     if style != "swagged":
         return [drapes, pole]
     third = width / 3
@@ -177,7 +199,10 @@ def blind(width, drop, colour, style="roman", accent=IVORY):
     half = width / 2
     if style == "slatted":
         cloth = [pad(-half, y, width, 7, 2, colour) for y in range(6, drop, 9)]
-        cloth += [mirrored(rect(half * 0.6, 0, 6, drop + 3, 0, accent)), line(f"M{half - 10} 0v{drop + 36}", accent, 1.5)]
+        cloth += [
+            mirrored(rect(half * 0.6, 0, 6, drop + 3, 0, accent)),
+            line(f"M{half - 10} 0v{drop + 36}", accent, 1.5),
+        ]
     elif style == "scalloped":
         step = width / 9
         flap = f"M0 0h{step}v{drop - step / 2}a{step / 2} {step / 2} 0 0 1 {-step} 0Z"

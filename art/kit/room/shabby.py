@@ -38,7 +38,11 @@ def _stain(chance):
 def _hole(chance, backing):
     outline = [(x * 1.4, y) for x, y in _ragged(chance, chance.randint(26, 46))]
     rim = poly(outline, "none", **stroke("#dcd0bc", 7), opacity=0.6)
-    return [rim, clipped(poly(outline, GRIME), at(-70, -50, backing(140, 100))), poly(outline, "none", **stroke(GRIME, 1.6))]
+    return [
+        rim,
+        clipped(poly(outline, GRIME), at(-70, -50, backing(140, 100))),
+        poly(outline, "none", **stroke(GRIME, 1.6)),
+    ]
 
 
 def worn(material, seed, masonry):
@@ -51,7 +55,10 @@ def worn(material, seed, masonry):
         marks = [_stain, _crack, partial(_hole, backing=backing), _stain, _crack, _stain, _crack]
         return [
             material(width, height),
-            [at(x + chance.randint(30, 130), y + chance.randint(20, 90), chance.choice(marks)(chance)) for x, y in spots],
+            [
+                at(x + chance.randint(30, 130), y + chance.randint(20, 90), chance.choice(marks)(chance))
+                for x, y in spots
+            ],
         ]
 
     return cover
@@ -84,7 +91,9 @@ def rubbish_bags():
 
 def loose_boards():
     board = box(170, (0, 7), 22, OLD_WOOD)
-    return Model(floor_shadow(140, 50), board.turned(16), board.turned(-24).moved(8, 7), board.turned(48).moved(-14, 14))
+    return Model(
+        floor_shadow(140, 50), board.turned(16), board.turned(-24).moved(8, 7), board.turned(48).moved(-14, 14)
+    )
 
 
 def rubble():
@@ -116,7 +125,8 @@ def stepladder():
 
 def sheeted_chair():
     cloth = "#d8d2cc"
-    drape = "M-70 0Q-72 -50 -64 -84Q-54 -92 -48 -90Q-52 -140 0 -138T48 -90Q56 -92 64 -84Q72 -50 74 0Q50 8 34 0T0 3T-36 1T-70 0Z"
+    drape = "M-70 0Q-72 -50 -64 -84Q-54 -92 -48 -90Q-52 -140 0 -138T48 -90Q56 -92 64 -84Q72 -50 74 0"
+    drape += "Q50 8 34 0T0 3T-36 1T-70 0Z"
     folds = "M-48 -90Q-44 -60 -36 -56H36Q44 -60 48 -90M-36 -56Q-42 -26 -36 0M36 -56Q30 -26 34 0M0 -50V2M-14 -128l-6 50"
     return Model(floor_shadow(140, 60), decal(line(folds, dim(cloth, 0.2), 2), z=20, body=prism(drape, 40, cloth)))
 
@@ -126,7 +136,14 @@ def rusty_stove():
     face = [
         [oval(x, y, 24, 18, halo(rust, 0.8)) for x, y in ((-26, -24), (24, -100))],
         [oval(x, -112, 4.5, 4.5, ball(GRIME)) for x in (-32, -12, 30)],
-        at(-40, -96, pad(0, 0, 80, 72, 4, enamel), pad(12, 20, 56, 36, 3, "#54404a"), line("M14 9h52", GRIME, 4), turn=6),
+        at(
+            -40,
+            -96,
+            pad(0, 0, 80, 72, 4, enamel),
+            pad(12, 20, 56, 36, 3, "#54404a"),
+            line("M14 9h52", GRIME, 4),
+            turn=6,
+        ),
     ]
     rings = [oval(x, z, 14, 14, GRIME) for x in (-22, 22) for z in (-18, 18)]
     body = laid(rings, y=126, body=decal(face, z=40, body=box(96, (0, 126), 80, enamel, radius=4)))
@@ -143,6 +160,6 @@ def cobweb(size=90):
     angles = (90, 112, 135, 158, 180)
     threads = "".join(through([(0, 0), polar(size, angle)], closed=False) for angle in angles)
     for share in (0.3, 0.58, 0.86):
-        threads += "M%.1f %.1f" % polar(size * share, 90)
-        threads += "".join("Q%.1f %.1f %.1f %.1f" % (*polar(size * share * 0.8, a - 11), *polar(size * share, a)) for a in angles[1:])
+        sags = ((*polar(size * share * 0.8, angle - 11), *polar(size * share, angle)) for angle in angles[1:])
+        threads += f"M{size * share} 0" + "".join("Q%.1f %.1f %.1f %.1f" % sag for sag in sags)
     return line(threads, "#f4efe8", 1.3)

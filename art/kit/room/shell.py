@@ -4,7 +4,8 @@ from dataclasses import dataclass, replace
 
 from ..colours import SHADE, mix
 from ..groups import at, clipped
-from ..paint import ramp
+from ..paint import ramp, stroke
+from ..picture_sheet import centred
 from ..shapes import poly, rect
 from ..warp import warp
 from . import materials, shabby
@@ -13,6 +14,7 @@ from .light import lighting
 
 FLOOR_DEPTH = 4.4  # Far enough toward the viewer to fill the canvas.
 SIDE_DEPTH = 3.2
+SAMPLE_HEIGHT = 1.8
 WARM_SHADE = mix(SHADE, "#a8482c", 0.4)  # Plum alone turns a white wall grey.
 
 
@@ -43,10 +45,11 @@ class Surface:
         return clipped(face, pattern, lighting(face))
 
     def swatch(self, material, width, height):
-        """A sample from the whole height of a wall, or from a comparable piece of floor."""
-        scale = height / (METRE * (1.3 if self.corner.layer is Layer.LYING else self.height))
+        """A sample of a material, centred on the origin."""
+        scale = height / (METRE * min(self.height, SAMPLE_HEIGHT))
         sample = at(-width / 2, -height / 2, material(width / scale, height / scale), scale=scale)
-        return clipped(rect(-width / 2, -height / 2, width, height, 10, SHADE), sample)
+        rim = rect(*centred(width, height), 10, "none", **stroke(WARM_SHADE, 1.5), stroke_opacity=0.35)
+        return [clipped(rim, sample), rim]
 
 
 @dataclass(frozen=True)

@@ -106,11 +106,12 @@ def box(xs, ys, zs, colour, radius=1.5):
     def silhouette(place):
         centres = itertools.product(*((low + radius, high - radius) for low, high in spans))
         spheres = [place.moved(*centre) for centre in centres]
-        return hull(point for ball in spheres for point in arc(*ball.point(), radius * ball.scale, radius * ball.scale))
+        return hull(point for spot in spheres for point in arc(*spot.point(), radius * spot.scale, radius * spot.scale))
 
     def paint(place):
         outline, eye = silhouette(place), place.eye
-        seen = [(axis, sign) for axis in (0, 1, 2) for sign in (-1, 1) if (eye[axis] - spans[axis][sign > 0]) * sign > 0]
+        faces = itertools.product(range(3), (-1, 1))
+        seen = [(axis, sign) for axis, sign in faces if (eye[axis] - spans[axis][sign > 0]) * sign > 0]
         return [
             poly(outline, ramp(lit(colour, 0.24), dim(colour, 0.2))),
             [face(place, axis, sign) for axis, sign in seen],

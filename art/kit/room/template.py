@@ -34,6 +34,10 @@ def _pan(extent):
     return "DOWN" if extent.bottom > OPTION_PANEL_TOP and y > 480 else "NONE"
 
 
+def _panel_side(x, y):
+    return ("TOP" if y > PANEL_REACH else "BOTTOM") + ("_LEFT" if x > FRAME.centre[0] else "_RIGHT")
+
+
 class Template:
     def __init__(self, room, area):
         self._room = room
@@ -47,7 +51,8 @@ class Template:
         return {"SpriteRenderer": {"sprite": self._picture(name), "order": self._stack.index(member) + 1}}
 
     def _fixture(self, item):
-        return {"name": item.name, "position": _position(centre(item.drawing)), **self._renderer(item.name.lower(), item)}
+        position = _position(centre(item.drawing))
+        return {"name": item.name, "position": position, **self._renderer(item.name.lower(), item)}
 
     def _debris(self, item):
         # The sweep lifts an item to a fixed local height, so a holder carries its position.
@@ -70,12 +75,11 @@ class Template:
         return {"name": task.name, "position": position, "DecorationItemController": controller, "children": variants}
 
     def _anchor(self, task):
-        x, y = task.anchor
         width, height = bounds(task.options[0]).size if task.options else FRAME.size
         wide, tall = width > 260, height > 260
         data = {
             "MyTaskDecorID": self._room.task_id(task),
-            "PanelOpenDirection": ("TOP" if y > PANEL_REACH else "BOTTOM") + ("_LEFT" if x > FRAME.centre[0] else "_RIGHT"),
+            "PanelOpenDirection": _panel_side(*task.anchor),
             "TaskIconType": task.icon_type,
             "DecorationParticleLocations": {"Left": wide, "Right": wide, "Top": tall, "Bottom": tall},
             "DecorationParticleAngles": {"Angled": False},
