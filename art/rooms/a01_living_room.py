@@ -6,7 +6,7 @@ from kit.furniture.finishes import IRON, IVORY, OAK, WALNUT
 from kit.furniture.ornaments import glass_vase, jug, round_vase, sleeping_cat, typewriter
 from kit.furniture.trinkets import book_pile, candle, steaming_cup, teapot
 from kit.furniture.wall_art import FERN, MOUNTAINS, RAINBOW, SAILING, framed, ledge
-from kit.room import Model, Room, Shell, Together, cutout, lying, on_floor, publish, shabby
+from kit.room import METRE, Model, Room, Shell, Together, cutout, lying, on_floor, publish, shabby
 from kit.room.materials import beamed, blossom, bordered, chevron, diamonds, panels, planks, slats, sprig, stripes
 from kit.room.materials import trellis, walling, wallpaper
 from kit.room.openings import broken_window, curtains, sunlit, window
@@ -60,6 +60,7 @@ room.cover(
     walling(stripes("#f7d3b4", "#fbe4cc"), dado=panels(IVORY)),
     walling(wallpaper("#bfdcc4", sprig("#8fbf9f")), dado=slats("#f6f1e0")),
     walling(trellis("#b9cdea", "#e6eefa"), dado=panels("#6f8fc0", size=(80, None))),
+    anchor=(820, 280),
 )
 room.cover(
     "CEILING",
@@ -67,6 +68,7 @@ room.cover(
     panels("#fff3e2", size=(140, 110)),
     beamed(planks("#fbf2e4"), "#c48f5c"),
     bordered(wallpaper("#f6ecf0", blossom("#ecd5df"), pitch=80), "#e2be7c"),
+    anchor=(500, 130),
 )
 room.furnish(
     "CONSOLE",
@@ -133,7 +135,7 @@ room.furnish(
 )
 room.furnish(
     "FLOWER_POT",
-    on_floor(-2.5, 0.22, y=storage.CONSOLE_HEIGHT / 150),
+    on_floor(-2.5, 0.22, y=storage.CONSOLE_HEIGHT / METRE),
     plants.bouquet(round_vase(IVORY), plants.tulip("#ff7f9f"), plants.tulip(GOLD)),
     plants.bouquet(jug(NAVY), plants.daisy(GOLD), plants.daisy(IVORY, heart=GOLD)),
     plants.bouquet(glass_vase(), plants.peony(ROSE), plants.peony("#ffc9b8")),

@@ -73,6 +73,7 @@ room.cover(
     beamed(plain("#fff4e0"), "#b57a4a", pitch=150),
     panels("#eef5f4", size=(80, 80), margin=6, motif=blossom("#c4dce0", heart=IVORY)),
     planks("#ecc795", breadth=26),
+    anchor=(400, 130),
 )
 room.cover(
     "FLOOR",
@@ -123,6 +124,7 @@ room.furnish(
     larder(COTTAGE),
     larder(HARBOUR, drawers=True),
     larder(BISTRO),
+    behind="COUNTER",
 )
 room.furnish(
     "GAS_HOB",
@@ -133,10 +135,11 @@ room.furnish(
 )
 room.furnish(
     "REFRIGERATOR",
-    on_floor(-2.94, -0.01),
+    shell.back.against(-2.94),
     appliances.retro_fridge(TOMATO),
     appliances.double_fridge(),
     appliances.glazed_fridge(MINT),
+    behind="CABINET_SIDE",
 )
 room.furnish(
     "WINDOW_BLINDS",
@@ -162,7 +165,7 @@ room.furnish(
 room.cover(
     "BACKSPLASH",
     shell.back.part((-1.75, 2.3), (WORKTOP_Y, 1.75)),
-    tiles(IVORY, size=(30, 30), grout="#dcd0c4", motif=at(0, 0, blossom("#5f8fd0"), scale=0.9), variety=0.02),
+    tiles(IVORY, size=(30, 30), grout="#dcd0c4", motif=at(0, 0, blossom("#8fb2e0"), scale=0.8), variety=0.02),
     tiles("#fdf6ec", size=(36, 17), grout="#c4b8b4", stagger=0.5),
     scales("#6fbfb0"),
     anchor=(620, 320),

@@ -58,7 +58,8 @@ def wall_units(joinery, width, display="closed", height=118):
     if display == "glazed":
         doors = fronts(width, (2, height - 2), count, joinery.colour, "glazed", joinery.metal)
         wares = (at(width * ((i + 0.5) / count - 0.5), -y, crockery(i + y)) for i in range(count) for y in (11, 46, 81))
-        face = [doors, wares]
+        shelves = [line(f"M{8 - width / 2} {-y}h{width - 16}", lit(joinery.colour, 0.2), 2.5) for y in (45, 80)]
+        face = [doors, shelves, wares]
     elif display == "open":
         recess = pad(5 - width / 2, -52, width - 10, 47, 2, dim(joinery.colour, 0.3))
         face = [joinery.doors(width, (56, height - 2), count), recess, at(0, -6, jars(int(width / 30)))]

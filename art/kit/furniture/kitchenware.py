@@ -1,6 +1,6 @@
 """Pots, pans, crockery and food, as drawings that stand on their origin unless they say otherwise."""
 
-from .. import CREAM, GOLD, INK, RED, WHITE, at, ball, barrel, circle, dim, edge, line, lit, mirrored, oval, pad, rect
+from .. import CREAM, GOLD, INK, RED, WHITE, at, ball, barrel, circle, dim, edge, line, lit, mirrored, pad, rect
 from .. import shine, solid, stroke
 from .finishes import BRASS, COPPER, GLASS, IRON, OAK, STEEL, WALNUT
 

@@ -1,6 +1,9 @@
 """Sofas, armchairs and stools. A narrow sofa is an armchair."""
 
+import math
+
 from .. import CREAM, GOLD, at, ball, circle, dim, edge, line, lit, mirrored, rect, solid
+from ..outlines import arc
 from ..room import Model, box, cutout, cylinder, decal, floor_shadow, lathe, prism, rod
 from .finishes import BRASS, IRON, OAK, RATTAN, WALNUT
 
@@ -130,8 +133,12 @@ def _footring(radius, y, colour):
     return [rod(pair, 3, colour) for pair in zip(corners, corners[1:] + corners[:1])]
 
 
+def _round_cushion(colour, top):
+    return lathe([(23 + bulge, top - 7 - drop) for bulge, drop in arc(0, 0, 6, 7, math.pi / 2, -math.pi)], colour)
+
+
 def round_stool(colour, frame=OAK, height=98):
-    seat = lathe([(26, height - 14), (29, height - 9), (28, height - 3), (23, height)], colour)
+    seat = _round_cushion(colour, height)
     return Model(
         floor_shadow(50, 50, 25), legs(28, 28, height - 14, frame, splay=8, thickness=5), _footring(19, 30, frame), seat
     )
@@ -139,7 +146,7 @@ def round_stool(colour, frame=OAK, height=98):
 
 def diner_stool(colour, metal=BRASS, height=98):
     stem = lathe([(24, 0), (22, 3), (4, 10), (3.5, height - 24), (12, height - 19)], metal)
-    cushion = lathe([(28, height - 13), (29, height - 6), (24, height)], colour)
+    cushion = _round_cushion(colour, height)
     return Model(floor_shadow(46, 46, 23), stem, cylinder(28, (height - 19, height - 13), metal), cushion)
 
 

@@ -104,7 +104,7 @@ def _icon_type(name):
 
 
 class Room:
-    """Keyword arguments of the tasks: `anchor=(x, y)` in the frame, `icon_type=` and `over=` another task's name."""
+    """Keyword arguments of the tasks: `anchor=(x, y)`, `icon_type=`, and `over=` or `behind=` an earlier task."""
 
     def __init__(self, number, shell, cleaning="CLEAN_AREA"):
         self.number = number
@@ -149,12 +149,13 @@ class Room:
         depth = max(place.z for place in places) if layer is Layer.STANDING else 0
         return layer, depth, len(self.tasks) + len(self.fixtures)
 
-    def _add(self, name, options, icons, places, anchor=None, icon_type=None, over=None):
+    def _add(self, name, options, icons, places, anchor=None, icon_type=None, over=None, behind=None):
         if len(options) != 3:
             raise ValueError(f"{name} needs three options")
         rank = self._rank(places)
-        if over:
-            rank = (*next(task for task in self.tasks if task.name == over).rank[:2], rank[2])
+        if over or behind:
+            layer, depth, order = next(task.rank for task in self.tasks if task.name == (over or behind))
+            rank = layer, depth, rank[2] if over else math.nextafter(order, -math.inf)
         anchor = self._free_spot(*(anchor or bounds(options[0]).within(FRAME).centre))
         self.tasks.append(Task(name, options, icons, rank, anchor, icon_type or _icon_type(name)))
 
