@@ -40,7 +40,7 @@ def retro_fridge(colour):
     return _fridge(
         colour,
         20,
-        line("M-55 -196H56", dim(colour, 0.4), 2.4),
+        line("M-49 -196H57", dim(colour, 0.4), 2.4),
         [_bar(14, y, 34, 7, STEEL) for y in (-216, -182)],
         line("M-16 -256H16", STEEL, 4, stroke_dasharray="2 6"),
         at(-22, -146, note, turn=-7),
