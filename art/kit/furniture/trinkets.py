@@ -2,8 +2,9 @@
 
 from .. import CREAM, GOLD, INK, RED, WHITE, WOOD, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored
 from .. import oval, pad, path, poly, ramp, rect, shine, soft, solid, stroke
+from .finishes import BRASS, GLASS, STEEL
 
-BRASS, SILVER, BLUEPRINT, GLASS = "#d9a441", "#c9ccdc", "#3f7fd0", "#d6f0fa"
+BLUEPRINT = "#3f7fd0"
 
 
 def book_pile(*colours):
@@ -42,12 +43,12 @@ def _house_plan():
     return line("M-14 9V-2L-3 -10L8 -2V9ZM8 1H16V9H8M-6 9V2H0V9", WHITE, 1.2)
 
 
-def laptop(colour=SILVER):
+def laptop(colour=STEEL):
     screen = [pad(-27, -40, 54, 37, 3, colour), rect(-24, -37, 48, 30, 1, soft(BLUEPRINT)), at(0, -22, _house_plan())]
     return [screen, solid("M-28 -5H28L34 0H-34Z", colour)]
 
 
-def monitor(colour=SILVER):
+def monitor(colour=STEEL):
     bars = (rect(14, y, 16, 4, 1, lit(BLUEPRINT, 0.5)) for y in (-52, -45, -38))
     screen = [pad(-38, -60, 76, 46, 4, colour), rect(-35, -57, 70, 36, 1, soft(BLUEPRINT)), bars]
     return [solid("M-6 -16H6L9 -3H16V0H-16V-3H-9Z", colour), screen, at(-11, -39, _house_plan(), scale=1.2)]
@@ -110,7 +111,7 @@ def candle(height, colour=CREAM):
 
 def table_radio(colour):
     return [
-        line("M14 -30L26 -48", SILVER, 1.6),
+        line("M14 -30L26 -48", STEEL, 1.6),
         pad(-25, -31, 50, 31, 8, colour),
         rect(-20, -26, 25, 21, 4, CREAM),
         line("M-17 -21H2M-17 -16H2M-17 -11H2", dim(colour, 0.1), 1.6),
@@ -134,7 +135,7 @@ def small_drum(shell=RED):
         mirrored(line("M-14 -36L6 -23", "#f0cf9a", 2.4)),
         solid("M-18 -20H18V-3Q0 3 -18 -3Z", shell, barrel, rim=1),
         line("M-18 -18L-9 -3L0 -17L9 -3L18 -18", CREAM, 1.3),
-        oval(0, -20, 18, 4, CREAM, **stroke(SILVER, 2)),
+        oval(0, -20, 18, 4, CREAM, **stroke(STEEL, 2)),
     ]
 
 

@@ -7,7 +7,7 @@ from .finishes import BRASS, GLASS, OAK
 from .plants import GREENS, STEM, leaf
 
 
-def _scene(sky, *parts):
+def painting(sky, *parts):
     """The parts are drawn in a square of 100 around the origin, which is enlarged to fill the picture."""
     return lambda width, height: [
         rect(-width / 2, -height / 2, width, height, 0, ramp(*sky)),
@@ -15,14 +15,14 @@ def _scene(sky, *parts):
     ]
 
 
-MOUNTAINS = _scene(
+MOUNTAINS = painting(
     ("#ffe3c2", "#ffb9a0"),
     circle(14, -16, 12, soft("#ffb23e")),
     poly([(-50, 18), (-20, -14), (4, 12), (22, 0), (50, 22), (50, 50), (-50, 50)], soft("#9a84c4")),
     poly([(-20, -14), (-11, -4), (-17, -6), (-21, -1), (-24, -6), (-29, -4)], CREAM),
     path("M-50 30Q-20 14 6 30T50 26V50H-50Z", soft("#5f9f98")),
 )
-SAILING = _scene(
+SAILING = painting(
     ("#9ad6f5", "#fff1d6"),
     circle(-26, -12, 8, soft(GOLD)),
     rect(-50, 8, 100, 42, 0, ramp("#58b8d0", "#2f7fb8")),
@@ -31,13 +31,13 @@ SAILING = _scene(
     poly([(-8, 11), (27, 11), (21, 17), (-3, 17)], "#8a4f38"),
     line("M-42 16q4 -3 8 0t8 0M30 22q4 -3 8 0t8 0M-20 24q4 -3 8 0t8 0M32 -18q3 -3 5 0q2 -3 5 0", WHITE, 1.1),
 )
-FERN = _scene(
+FERN = painting(
     (CREAM, "#f6e6cc"),
     line("M0 40V-26", STEM, 1.6),
     [at(0, y, mirrored(at(0, 0, leaf(21 + y / 4, 7, GREENS[1]), turn=52))) for y in range(26, -24, -12)],
     at(0, -22, leaf(16, 6, GREENS[2])),
 )
-RAINBOW = _scene(
+RAINBOW = painting(
     ("#fdeedd", "#f8dcc4"),
     [
         line(f"M{-r} 28V0a{r} {r} 0 0 1 {2 * r} 0V28", hue, 7)
