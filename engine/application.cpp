@@ -1,0 +1,43 @@
+#include "engine/application.h"
+
+#include <utility>
+
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "platform/speaker.h"
+
+namespace engine {
+
+Ref<Object> Application::Interrupt(const Object& screen) {
+    if (Interruption()) throw std::logic_error("the game is interrupted already");
+    return Get().interruption_ = Instantiate(screen);
+}
+
+void Application::SetHostFocused(bool focused) {
+    hostFocused_ = focused;
+    Announce();
+}
+
+void Application::SetHostPaused(bool paused) {
+    hostPaused_ = paused;
+    Announce();
+}
+
+void Application::Announce() {
+    const bool paused = hostPaused_ || interruption_;
+    const bool focused = hostFocused_ && !paused;
+    if (!focused) AnnounceFocus(false);
+    if (std::exchange(paused_, paused) != paused) {
+        services.speaker->SetPaused(paused);
+        World::Get().Broadcast([paused](Component& component) { component.OnPause(paused); });
+    }
+    if (focused) AnnounceFocus(true);
+}
+
+void Application::AnnounceFocus(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    if (!focused) Input::Get().Reset();
+    World::Get().Broadcast([focused](Component& component) { component.OnFocus(focused); });
+}
+
+}  // namespace engine

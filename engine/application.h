@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/base/subsystem.h"
+#include "platform/platform.h"
+
+namespace engine {
+
+class Object;
+
+/// The game's standing with its host: the services lent to it, focus, pause and quit.
+class Application : public Subsystem<Application> {
+public:
+    explicit Application(const platform::Platform& services) : services(services) {}
+
+    /// The host stops after this frame.
+    static void Quit() { Get().quitRequested_ = true; }
+
+    /// Puts a copy of a template over the game as another program's screen would be: the game loses focus and is
+    /// paused until the copy is destroyed. Meanwhile game time stands still, and only the copy gets the pointer and
+    /// updates (with `Time::UnscaledDelta`). The template needs a canvas of its own.
+    static Ref<Object> Interrupt(const Object& screen);
+    static Ref<Object> Interruption() { return Get().interruption_; }
+
+    bool QuitRequested() const { return quitRequested_; }
+    bool IsHostPaused() const { return hostPaused_; }
+    bool IsPaused() const { return paused_; }
+    void SetHostFocused(bool focused);
+    void SetHostPaused(bool paused);
+    /// Tells the components about a change of focus or pause: focus goes first and comes back last.
+    void Announce();
+
+    const platform::Platform services;
+
+private:
+    void AnnounceFocus(bool focused);
+
+    bool hostFocused_ = true, hostPaused_ = false;
+    bool focused_ = true, paused_ = false;
+    bool quitRequested_ = false;
+    Ref<Object> interruption_;
+};
+
+inline const platform::Platform& Services() { return Application::Get().services; }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/draw/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/scene/object.h"
+
+namespace engine {
+
+const std::vector<const DrawList::Item*>& DrawList::Build(const Object& root, Purpose purpose) {
+    purpose_ = purpose;
+    visited_ = 0;
+    items_.clear();
+    Walk(root, {});
+
+    sorted_.clear();
+    for (const Item& item : items_) sorted_.push_back(&item);
+    std::ranges::sort(sorted_, {}, [](const Item* item) {
+        return std::tuple(item->sorting, item->groupIndex, item->orderInGroup, item);
+    });
+    return sorted_;
+}
+
+void DrawList::Walk(const Object& object, const Appearance& parent) {
+    Appearance own = parent;
+    own.rect = object.RectWithin(parent.rect);
+    own.toWorld = parent.toWorld * (purpose_ == Purpose::Drawing ? object.JoltedLocalToParent(parent.rect)
+                                                                 : object.LocalToParent(parent.rect));
+    const auto forEachVisual = [&object](auto visit) {
+        for (const auto& component : object.OwnedComponents()) {
+            if (Visual* visual = component->IsRunning() ? component->AsVisual() : nullptr) visit(*visual);
+        }
+    };
+    forEachVisual([&](Visual& visual) { visual.Enclose(own); });
+
+    ++visited_;
+    if (own.grouping != Appearance::Grouping::Group || own.groupIndex == 0) own.groupIndex = visited_;
+    forEachVisual([&](Visual& visual) {
+        if (Drawable* drawable = visual.AsDrawable()) Add(*drawable, own);
+    });
+    for (const auto& child : object.OwnedChildren()) {
+        if (child->IsActive()) Walk(*child, own);
+    }
+}
+
+void DrawList::Add(Drawable& drawable, const Appearance& appearance) {
+    using enum Appearance::Grouping;
+    if (purpose_ == Purpose::Drawing && appearance.alpha * drawable.color.a <= 0) return;
+
+    const bool sortsItself = appearance.grouping == None || (appearance.grouping == Canvas && drawable.layer);
+    const Sorting sorting =
+        sortsItself ? Sorting{drawable.layer.value_or(SortingLayer()), drawable.order} : appearance.sorting;
+    const int orderInGroup = appearance.grouping == Group ? drawable.order : 0;
+    items_.push_back({&drawable, appearance, sorting, appearance.groupIndex, orderInGroup});
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/draw/drawable.h"
+
+namespace engine {
+
+/// Fades an object and everything below it, or lets the pointer pass through them all.
+class CanvasGroup : public Visual {
+public:
+    static void Describe(Type<CanvasGroup>& type);
+    void Enclose(Appearance& appearance) const override;
+
+    float alpha = 1;
+    bool blocksRaycasts = true;
+    /// When false, what is below still stops the pointer but none of it reacts.
+    bool interactable = true;
+};
+
+/// Shows an object and everything below it only inside its rectangle.
+class ClipMask : public Visual {
+public:
+    void Enclose(Appearance& appearance) const override;
+};
+
+}  // namespace engine

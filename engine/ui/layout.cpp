@@ -1,0 +1,47 @@
+#include "engine/ui/layout.h"
+
+#include <span>
+
+#include "engine/data/type.h"
+
+namespace engine {
+
+void Layout::Describe(Type<Layout>& type) {
+    type.Field("columns", &Layout::columns)
+        .Field("spacing", &Layout::spacing)
+        .Field("fitContent", &Layout::fitContent)
+        .Field("padding", &Layout::padding);
+}
+
+void Layout::Arrange() {
+    struct Row {
+        std::vector<Object*> children;
+        Vec2 size{};
+    };
+    std::vector<Row> rows;
+    for (const auto& child : object().OwnedChildren()) {
+        if (!child->IsActiveSelf()) continue;
+        if (rows.empty() || std::ssize(rows.back().children) == columns) rows.push_back({.size = {-spacing.x, 0}});
+        Row& row = rows.back();
+        row.children.push_back(child.get());
+        row.size = {row.size.x + spacing.x + child->Size().x, std::max(row.size.y, child->Size().y)};
+    }
+
+    Vec2 block{0, -spacing.y};
+    for (const Row& row : rows) block = {std::max(block.x, row.size.x), block.y + spacing.y + row.size.y};
+    if (fitContent) object().SetSize(block + 2.f * padding);
+
+    const Vec2 middle = object().LocalRect().Center();
+    float top = middle.y + block.y / 2;
+    for (const Row& row : rows) {
+        float left = middle.x - row.size.x / 2;
+        for (Object* child : row.children) {
+            const Rect rect = child->LocalRect();
+            child->SetLocalPosition({left - rect.min.x, top - row.size.y / 2 - rect.Center().y});
+            left += rect.Size().x + spacing.x;
+        }
+        top -= row.size.y + spacing.y;
+    }
+}
+
+}  // namespace engine
