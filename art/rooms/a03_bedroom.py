@@ -1,19 +1,19 @@
 """Stella's bedroom: an astronomer's retreat at dusk, with a balcony to watch the stars from."""
 
 from kit import CREAM, GOLD, at
-from kit.furniture import balcony, beds, celestial, headboards, lamps, plants, poufs, rugs, seating, storage, wardrobes
+from kit.furniture import balcony, beds, celestial, headboards, lamps, plants, poufs, rugs, storage, wardrobes
 from kit.furniture.celestial import constellation
 from kit.furniture.finishes import BRASS, IVORY, OAK, WALNUT
-from kit.furniture.ornaments import round_vase, sleeping_cat
+from kit.furniture.ornaments import sleeping_cat
 from kit.furniture.toys import crescent, toy_star
 from kit.furniture.trinkets import alarm_clock, book_pile, metronome, orrery, photo_frame, steaming_cup, teapot
 from kit.room import Room, Shell, Together, lying, on_floor, publish, shabby
-from kit.room.materials import beamed, blossom, bordered, chevron, diamonds, panels, plain, planks, slats, sprig
-from kit.room.materials import stripes, trellis, twinkle, walling, wallpaper
+from kit.room.materials import beamed, blossom, chevron, diamonds, panels, pilastered, plain, planks, slats
+from kit.room.materials import sprig, stripes, trellis, twinkle, walling, wallpaper
 from kit.room.openings import curtains
 
 INDIGO, LAVENDER, BLUSH, TEAL, AMBER, PLUM = "#5459ad", "#b7a2e2", "#f0a9b4", "#4aa6a8", "#f2b85c", "#96569c"
-BED_X, BALCONY_X, WALL_JOINT = -0.98, 2.48, 0.5
+BED_X, BALCONY_X, WALL_JOINT = -0.98, 2.52, 0.38
 PLOUGH = ((-24, 8), (-12, 0), (-2, 3), (6, 8), (10, 18), (24, 16), (24, 3), (6, 8))
 
 shell = Shell(width=7.4, height=2.85, old_walls=walling(wallpaper("#b3aab4", sprig("#a0959f")), trim="#a89c98"))
@@ -28,8 +28,12 @@ def nightstands(build, **style):
     return Together(build(**style, things=waking), build(**style, things=reading))
 
 
+def house_plants(*pair):
+    return Together(*(at(0, 0, plant, scale=0.62) for plant in pair))
+
+
 def lamp_trio(lantern):
-    return [at(x, 0, lamps.hanging(drop, lantern)) for x, drop in ((-34, 52), (34, 68), (0, 92))]
+    return [at(x, 0, lamps.hanging(drop, lantern)) for x, drop in ((-32, 50), (32, 62), (0, 84))]
 
 
 room.fixture(BALCONY, balcony.broken_doorway())
@@ -37,9 +41,9 @@ room.litter(shell.back.hung(-3.7, 2.75), shabby.cobweb())
 room.litter(on_floor(0.7, 0.5), shabby.stepladder())
 room.litter(on_floor(-2.7, 0.7), shabby.cartons())
 room.litter(on_floor(-1, 0.9), beds.old_mattress())
-room.litter(on_floor(2.4, 1.1), shabby.rubble())
+room.litter(on_floor(2.6, 0.7), shabby.rubble())
 room.litter(on_floor(1.3, 1.7), shabby.rubbish_bags())
-room.litter(on_floor(-2.2, 2), shabby.bucket_and_mop())
+room.litter(on_floor(-1.8, 2.2), shabby.bucket_and_mop())
 room.litter(on_floor(-0.9, 2.3), shabby.papers())
 room.litter(on_floor(0.4, 2.4), shabby.loose_boards())
 
@@ -53,7 +57,7 @@ room.cover(
 room.cover(
     "REPAIR_CEILING",
     shell.ceiling,
-    wallpaper("#3f4090", twinkle(GOLD), pitch=70),
+    wallpaper("#3f4090", at(0, 0, twinkle(GOLD), scale=(1, 1.8)), pitch=84),
     panels("#f4ecf8", size=(120, 110), motif=twinkle(BRASS)),
     beamed(plain("#fbe6dc"), "#b98a78"),
     anchor=(760, 130),
@@ -68,15 +72,15 @@ room.cover(
 room.cover(
     "CHANGE_RIGHT_SIDE_WALL",
     [shell.right, shell.back.part((WALL_JOINT, 3.7), (0, shell.height))],
-    walling(stripes("#d9cdf0", "#e8e0f8")),
-    walling(wallpaper("#f9dcd8", at(0, 0, crescent("#f7c9a0"), scale=0.3), 48), dado=panels("#f4edf8")),
-    walling(wallpaper("#fbeed8", blossom("#f0d4ae"), 50), dado=slats("#e8d2b4")),
+    pilastered(walling(stripes("#d9cdf0", "#e8e0f8"))),
+    pilastered(walling(wallpaper("#f9dcd8", twinkle(IVORY), 48), dado=panels("#f4edf8"))),
+    pilastered(walling(wallpaper("#fbeed8", blossom("#f0d4ae"), 50), dado=slats("#e8d2b4"))),
 )
 room.furnish(
     "REPAIR_WINDOW",
     BALCONY,
     balcony.fanlight_doorway(),
-    balcony.iron_doorway("#55508f"),
+    balcony.iron_doorway("#8f88cc"),
     balcony.timber_doorway("#cf9a68"),
 )
 room.furnish(
@@ -84,7 +88,7 @@ room.furnish(
     on_floor(BED_X, 0.06),
     beds.upholstered_bed(BLUSH, colour="#6a70c8", motif=twinkle(GOLD), accent=AMBER, ornament=at(0, -8, crescent())),
     beds.brass_bed(BRASS, colour=BLUSH, motif=blossom(IVORY), accent=PLUM, ornament=at(0, -8, toy_star(25))),
-    beds.sleigh_bed(colour="#f8ecd8", motif=sprig(TEAL), accent=TEAL, ornament=at(0, -6, celestial.planet(19, BLUSH, True))),
+    beds.sleigh_bed(colour="#f8ecd8", motif=sprig(TEAL), accent=TEAL, ornament=at(0, -6, celestial.planet(19, BLUSH, ringed=True))),
 )
 room.furnish(
     "CURTAINS",
@@ -96,9 +100,9 @@ room.furnish(
 )
 room.furnish(
     "PLACE_RUG",
-    lying(-0.1, 1.95),
-    rugs.braided_rug(690, 290, LAVENDER, "#f8eef4", "#e2d4f2", "#f8eef4"),
-    rugs.medallion_rug(640, 270, "#6a70c0", "#45478f", accent="#f6dca0"),
+    lying(-0.1, 2),
+    celestial.cloud_rug(LAVENDER),
+    celestial.star_map_rug(INDIGO),
     rugs.kilim_rug(640, 270, "#fbeede", BLUSH, TEAL, AMBER),
     anchor=(680, 570),
 )
@@ -106,14 +110,14 @@ room.furnish(
     "BUILD_WARDROBE",
     shell.back.against(-3.06),
     wardrobes.mirrored_armoire(),
-    wardrobes.starry_wardrobe(INDIGO),
+    wardrobes.starry_wardrobe("#6c74c8"),
     wardrobes.cane_wardrobe(OAK),
 )
 room.furnish(
     "HEADBOARD",
     shell.back.against(BED_X),
     headboards.shell_headboard(BLUSH, width=260),
-    headboards.tufted_headboard("#7a72c4"),
+    headboards.tufted_headboard("#9488d8"),
     headboards.sunrise_headboard(OAK),
     anchor=(490, 320),
 )
@@ -126,21 +130,21 @@ room.furnish(
 )
 room.furnish(
     "KEEP_BENCH",
-    on_floor(BED_X, 2.2),
+    on_floor(BED_X + 0.03, 2.35),
     [poufs.tufted_bench("#f6e9dc"), at(40, -56, sleeping_cat("#8f88a8"), scale=0.85)],
     [poufs.scroll_bench(LAVENDER), at(24, -50, sleeping_cat(), scale=0.85)],
     [poufs.basket_bench(AMBER, frame=WALNUT), at(40, -58, sleeping_cat("#f6efe8"), scale=0.85)],
 )
 room.furnish(
     "BUILD_BOOKSHELF",
-    shell.back.against(0.92),
+    shell.back.against(0.98),
     storage.arched_bookcase(IVORY, lining=INDIGO, width=116),
     storage.open_bookcase(IVORY, BRASS, width=112),
     storage.library_bookcase("#b57a4a", width=112),
 )
 room.furnish(
     "BALCONY_SITTING_ARRANGEMENTS",
-    on_floor(2.72, -0.7),
+    on_floor(2.77, -0.7),
     balcony.stargazing_seat(BLUSH),
     balcony.bistro_set(),
     balcony.porch_settee("#f8ecd8"),
@@ -164,36 +168,36 @@ room.furnish(
 )
 room.furnish(
     "KEEP_PLANTS",
-    [on_floor(-2.62, 1.95), on_floor(1.5, 0.5)],
-    Together(plants.monstera(plants.zigzag_pot(band=INDIGO)), at(0, 0, plants.palm(plants.pot(LAVENDER)), scale=0.62)),
-    Together(plants.palm(plants.pot(BRASS)), at(0, 0, plants.paradise_plant(plants.pot(IVORY)), scale=0.62)),
-    Together(plants.paradise_plant(plants.basket_pot()), at(0, 0, plants.fruit_tree(plants.pot(TEAL)), scale=0.62)),
-    anchor=(110, 480),
+    [on_floor(-2.55, 2.05), on_floor(1.5, 0.4)],
+    house_plants(plants.monstera(plants.zigzag_pot(band=INDIGO)), plants.palm(plants.pot(LAVENDER))),
+    house_plants(plants.palm(plants.pot(BRASS)), plants.paradise_plant(plants.pot(IVORY))),
+    house_plants(plants.paradise_plant(plants.basket_pot()), plants.fruit_tree(plants.pot(TEAL))),
+    anchor=(110, 520),
 )
 room.furnish(
     "INSTALL_PENDANT",
-    shell.overhead(0.86, 1.55),
+    shell.overhead(0.7, 1.9),
     lamp_trio(celestial.star_lantern(16)),
-    lamps.lantern_pendant(drop=74),
-    lamps.woven_pendant(drop=76),
+    lamps.lantern_pendant(drop=50),
+    lamps.woven_pendant(drop=48),
 )
 room.furnish(
     "KEEP_OTTOMAN",
-    on_floor(1.55, 1.85),
+    on_floor(1.5, 2.05),
     [poufs.round_ottoman(TEAL), at(-16, -52, orrery()), at(24, -51, steaming_cup())],
     [poufs.cross_leg_ottoman(BLUSH), at(-22, -56, metronome(WALNUT))],
     [poufs.tufted_bench(PLUM, width=116, feet=OAK), at(-18, -57, teapot(CREAM)), at(26, -56, steaming_cup())],
 )
 room.furnish(
     "PLACE_FLOOR_LAMP",
-    on_floor(2.92, 1.3),
+    on_floor(3.05, 1.15),
     celestial.moon_floor_lamp(),
     lamps.pleated_floor_lamp("#ffc9b8"),
     lamps.tripod_floor_lamp(),
 )
 room.furnish(
     "KEEP_POUF",
-    on_floor(0.65, 2.15),
+    on_floor(0.55, 2.3),
     poufs.knitted_pouf(AMBER),
     poufs.fringed_pouf(TEAL),
     poufs.stitched_pouf("#dd8a70"),

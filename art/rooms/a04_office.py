@@ -8,12 +8,12 @@ from kit.furniture.ornaments import glass_vase, jug, round_vase
 from kit.furniture.trinkets import book_pile, steaming_cup
 from kit.furniture.wall_art import framed
 from kit.room import METRE, Model, Room, Shell, cutout, lying, on_floor, publish, shabby
-from kit.room.materials import beamed, bordered, bricks, chevron, marble, panels, plain, planks, slats, sprig
-from kit.room.materials import stripes, trellis, twinkle, walling, wallpaper
+from kit.room.materials import beamed, bordered, bricks, chevron, diamonds, panels, pilastered, plain, planks, slats
+from kit.room.materials import sprig, stripes, trellis, twinkle, walling, wallpaper
 from kit.room.openings import broken_window, curtains, sunlit, window
 
 FOREST, NAVY, COGNAC, MUSTARD, RUST, SAGE = "#3f8570", "#43649c", "#c9783f", "#efb445", "#d0604c", "#9cbfa0"
-DESK_X, DESK_Z, CONSOLE_X, WINDOW_X, PANEL_X, WALL_JOINT = -1.6, 1.5, 0.55, 2.55, -1.95, -0.25
+DESK_X, DESK_Z, CONSOLE_X, WINDOW_X, PANEL_X, WALL_JOINT = -1.6, 1.5, 0.6, 2.55, -1.95, -0.22
 SIDE_TABLE, SIDE_TABLE_HEIGHT = (1.22, 1.05), 80
 WINDOW = (216, 232)
 
@@ -46,14 +46,14 @@ room.litter(shell.back.hung(-3.7, 2.75), shabby.cobweb())
 room.litter(on_floor(-2.9, 0.5), shabby.stepladder())
 room.litter(on_floor(0.3, 0.5), shabby.cartons())
 room.litter(on_floor(-1.5, 0.8), shabby.sheeted_chair())
-room.litter(on_floor(2.3, 1), shabby.cartons())
+room.litter(on_floor(2.4, 1), shabby.loose_boards())
 room.litter(on_floor(-0.5, 1.5), shabby.papers())
-room.litter(on_floor(-2.2, 1.9), shabby.rubbish_bags())
+room.litter(on_floor(-1.9, 2.1), shabby.rubbish_bags())
 room.litter(on_floor(1.5, 2), shabby.paint_tins(RUST))
 room.litter(on_floor(0.5, 2.3), shabby.papers())
 room.litter(on_floor(-0.9, 2.4), shabby.rubble())
 
-room.cover("FLOOR", shell.floor, chevron("#b9825a", 46, 22), planks("#ddb584", breadth=48), marble("#e6e2dc", "#8f8a9c"))
+room.cover("FLOOR", shell.floor, chevron("#d9ab78", 46, 22), planks("#a87c62", breadth=48), diamonds("#efe8dc", "#c4c9d2"))
 room.cover(
     "CEILING",
     shell.ceiling,
@@ -66,7 +66,7 @@ room.cover(
     "CENTER_PANEL",
     [shell.left, shell.back.part((-3.7, WALL_JOINT), (0, shell.height))],
     walling(panels(FOREST, size=(86, 142), margin=9), trim="#35705f"),
-    walling(bricks("#c4745a"), trim="#7a6a80"),
+    walling(bricks("#c4745a", mortar="#d9a890"), trim="#7a6a80"),
     walling(slats("#d3a26e", pitch=14), trim=WALNUT),
     anchor=(350, 250),
 )
@@ -74,14 +74,14 @@ for name, x in (("BOOKSHELF_1", PANEL_X - 1.25), ("BOOKSHELF_2", PANEL_X + 1.25)
     room.furnish(
         name,
         shell.back.against(x),
-        storage.library_bookcase(WALNUT, width=128),
+        storage.library_bookcase("#8a5a44", width=128),
         storage.open_bookcase(width=128),
         storage.arched_bookcase(NAVY, lining="#e8c890", width=130),
     )
 room.furnish(
     "OFFICE_DESK",
     on_floor(DESK_X, DESK_Z),
-    desks.pedestal_desk("#b06f44", blotter=FOREST),
+    desks.pedestal_desk("#c27f4c", blotter=FOREST),
     desks.trestle_desk(OAK, blotter=NAVY),
     desks.retro_desk("#c98d58", blotter=IRON, fronts=(MUSTARD, FOREST)),
     icon_type="HAMMER",
@@ -98,7 +98,7 @@ room.furnish(
     "RUG",
     lying(DESK_X, 1.6),
     rugs.medallion_rug(400, 270, "#b8504c", "#3c4f80", accent="#f6dfb0"),
-    rugs.kilim_rug(400, 270, "#f3e8d8", IRON, MUSTARD, RUST),
+    architecture.quarter_circle_rug(6, 4, NAVY, MUSTARD, RUST, SAGE, "#e8d8bc"),
     rugs.braided_rug(440, 290, NAVY, "#efe2c8", "#8fa9cc", "#efe2c8"),
     anchor=(330, 580),
 )
@@ -134,7 +134,7 @@ room.furnish(
 )
 room.furnish(
     "DUSTBIN",
-    on_floor(-0.42, 1.75),
+    on_floor(-0.45, 1.65),
     office_things.wire_bin(),
     office_things.pedal_bin(RUST),
     office_things.woven_bin(),
@@ -149,9 +149,9 @@ room.furnish(
 room.cover(
     "RIGHT_WALL",
     [shell.right, shell.back.part((WALL_JOINT, 3.7), (0, shell.height))],
-    walling(stripes("#f3e2c2", "#f9eed8", pitch=30), dado=panels(FOREST, size=(86, None)), trim="#35705f"),
-    walling(trellis("#d5dde2", "#f3f5f4", pitch=40), dado=slats("#7f93ad")),
-    walling(wallpaper("#cfdfc4", sprig(SAGE), pitch=46), dado=panels("#f6ecd8"), trim=WALNUT),
+    pilastered(walling(stripes("#f3e2c2", "#f9eed8", pitch=30), dado=panels(FOREST), trim=FOREST), FOREST),
+    pilastered(walling(trellis("#d5dde2", "#f3f5f4", pitch=40), dado=slats("#7f93ad"))),
+    pilastered(walling(wallpaper("#cfdfc4", sprig(SAGE), pitch=46), dado=panels("#f6ecd8"), trim=WALNUT), WALNUT),
 )
 room.furnish(
     "VALANCE",
@@ -170,7 +170,7 @@ room.furnish(
 )
 room.furnish(
     "CHANDELIER",
-    shell.overhead(0, 1.6),
+    shell.overhead(0.1, 1.75),
     lamps.shaded_chandelier(metal=BRASS),
     architecture.drum_chandelier(RUST),
     lamps.globe_chandelier(),
@@ -206,7 +206,7 @@ room.furnish(
 )
 room.furnish(
     "WALL_PAINTING",
-    shell.back.hung(CONSOLE_X - 0.03, 1.72),
+    shell.back.hung(CONSOLE_X, 1.68),
     framed(150, 108, architecture.BRIDGE, mount=2),
     [at(-42, 0, framed(76, 104, architecture.SHAPES, IRON)), at(42, 0, framed(76, 104, architecture.DRUM_KIT, IRON))],
     framed(112, 112, wall_art.SAILING, OAK, mount=9),
@@ -227,10 +227,10 @@ room.furnish(
 )
 room.furnish(
     "SOFA_RUG",
-    lying(1.55, 1.8),
+    lying(1.5, 1.85),
     rugs.braided_rug(400, 290, SAGE, "#f6ecd8", "#e8d2a4", "#f6ecd8"),
-    rugs.medallion_rug(360, 260, "#7f9cbc", "#4c628c"),
-    rugs.kilim_rug(360, 260, "#d9785c", CREAM, NAVY, GOLD),
+    architecture.record_rug(RUST),
+    rugs.kilim_rug(330, 250, "#d9785c", CREAM, NAVY, GOLD),
 )
 room.furnish(
     "SIDE_TABLE",
@@ -262,14 +262,14 @@ room.furnish(
 )
 room.furnish(
     "MAGAZINE_STAND",
-    on_floor(0.3, 1.45),
-    office_things.sling_rack(COGNAC),
-    office_things.tiered_rack(),
-    office_things.slatted_rack(),
+    on_floor(0.22, 2.25),
+    at(0, 0, office_things.sling_rack(COGNAC), scale=0.8),
+    at(0, 0, office_things.tiered_rack(), scale=0.75),
+    at(0, 0, office_things.slatted_rack(), scale=0.8),
 )
 room.furnish(
     "CLOCK",
-    shell.back.hung(1.33, 2.12),
+    shell.back.hung(1.3, 2.28),
     clocks.pendulum_clock(WALNUT),
     clocks.drum_clock(),
     clocks.sunburst_clock(BRASS, WALNUT),

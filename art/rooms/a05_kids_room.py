@@ -1,24 +1,26 @@
-"""The room of Sandra's twins: two of everything, in sweet-shop colours."""
+"""The attic of Sandra's twins: two of everything, in sweet-shop colours."""
 
-from kit import CREAM, HEART, WHITE, at, circle, path
+from kit import CREAM, HEART, WHITE, at, circle, path, shadow
 from kit.furniture import beds, headboards, murals, nursery_lamps, play_rugs, playroom, poufs, seating, toys, wardrobes
 from kit.furniture.celestial import planet
 from kit.furniture.finishes import IVORY, OAK
 from kit.furniture.nursery_lamps import mobile
 from kit.furniture.toys import CANDY, CORAL, LILAC, MINT, SKY, SUN, cloud, smiling_face, toy_star
 from kit.furniture.wall_art import ledge
-from kit.room import METRE, Room, Shell, Together, lying, on_floor, publish, shabby
-from kit.room.materials import beamed, blossom, hexagons, plain, planks, slats, stripes, tiles, twinkle, walling
+from kit.room import METRE, Room, Together, lying, on_floor, publish, shabby
+from kit.room.attic import Attic
+from kit.room.materials import beamed, blossom, hexagons, pilastered, planks, slats, stripes, tiles, twinkle, walling
 from kit.room.materials import wallpaper
 from kit.room.openings import broken_window, sunlit, window
 
 PINK = "#ffa9c0"
-BEDS_X, WINDOW_X, CABINET_X, WALL_JOINT = -0.9, 1.72, -3.14, 0.62
+BEDS_X, WINDOW_X, CABINET_X, WALL_JOINT = -0.9, 1.72, -3.14, 0.5
 TWIN_BEDS = (BEDS_X - 0.72, BEDS_X + 0.72)
 SIDE_TABLES = (BEDS_X - 1.42, BEDS_X)
-WINDOW = (250, 236)
+WINDOW = (236, 236)
 
-shell = Shell(width=7.4, height=2.85, old_walls=walling(wallpaper("#b9bcae", blossom("#aaa898", "#b5a284")), trim="#aaa08f"))
+faded_paper = walling(wallpaper("#b9bcae", blossom("#aaa898", "#b5a284")), trim="#aaa08f")
+shell = Attic(width=7.4, height=2.85, old_walls=faded_paper)
 room = Room(5, shell)
 
 
@@ -44,18 +46,26 @@ def in_a_row(pitch, *things):
     return [at((index - (len(things) - 1) / 2) * pitch, 0, thing) for index, thing in enumerate(things)]
 
 
+def on_the_floor(pitch, *things):
+    return in_a_row(pitch, *([shadow(0, 0, pitch * 0.45, 5, softness=3), thing] for thing in things))
+
+
+def child_sized(*options):
+    return [at(0, 0, option, scale=0.76) for option in options]
+
+
 def sunny_window(colour, style):
     return sunlit(window(*WINDOW, colour, style), WINDOW[0], sill_height=112)
 
 
 room.fixture(shell.back.hung(WINDOW_X, 0.75), broken_window(*WINDOW))
-room.litter(shell.back.hung(-3.7, 2.75), shabby.cobweb())
+room.litter(shell.back.hung(-3.7, 1.9), shabby.cobweb())
 room.litter(on_floor(-0.1, 0.5), shabby.cartons())
 room.litter(on_floor(2.9, 0.6), shabby.stepladder())
 room.litter(on_floor(-2, 0.8), beds.old_mattress())
 room.litter(on_floor(1.5, 1), shabby.loose_boards())
-room.litter(on_floor(0.6, 1.7), shabby.bucket_and_mop())
-room.litter(on_floor(-0.6, 1.9), at(0, -16, toys.teddy("#a8927c"), turn=-78))
+room.litter(on_floor(0.7, 2), shabby.bucket_and_mop())
+room.litter(on_floor(-0.5, 1.3), at(0, -16, toys.teddy("#a8927c"), turn=-78))
 room.litter(on_floor(-1.9, 2.1), shabby.paint_tins(CORAL))
 room.litter(on_floor(1.9, 2.1), shabby.rubbish_bags())
 room.litter(on_floor(0.3, 2.5), shabby.papers())
@@ -69,7 +79,7 @@ room.cover(
 )
 room.cover(
     "WALL_L",
-    [shell.left, shell.back.part((-3.7, WALL_JOINT), (0, shell.height))],
+    shell.under_eaves(shell.left, shell.back.part((-3.7, WALL_JOINT), (0, shell.height))),
     walling(murals.balloon_sky),
     walling(murals.pastel_peaks),
     walling(murals.under_the_sea),
@@ -105,12 +115,11 @@ room.furnish(
 room.furnish(
     "TABLE_LAMP_2", BEDSIDE[1], nursery_lamps.scalloped_lamp(), nursery_lamps.crescent_lamp(), nursery_lamps.rocket_lamp()
 )
+stars = [at(x, y, toy_star(8, CREAM)) for x, y in ((-42, -18), (0, -10), (42, -18), (-2, -70))]
 room.furnish(
     "BEAN_BAG",
-    on_floor(-2.55, 1.9),
-    poufs.frog_bean_bag("#8fd46f"),
-    poufs.bean_bag(SUN, [at(x, y, toy_star(8, CREAM)) for x, y in ((-42, -18), (0, -10), (42, -18), (-2, -70))]),
-    poufs.football_bean_bag("#5f78c8"),
+    on_floor(-2.3, 2.2),
+    *child_sized(poufs.frog_bean_bag("#8fd46f"), poufs.bean_bag(SUN, stars), poufs.football_bean_bag("#5f78c8")),
 )
 room.furnish(
     "WALL_LAMP_1",
@@ -128,10 +137,10 @@ room.furnish(
 )
 room.cover(
     "WALL_R",
-    [shell.right, shell.back.part((WALL_JOINT, 3.7), (0, shell.height))],
-    walling(stripes("#ffe7a3", "#fff3cc"), dado=slats(IVORY)),
-    walling(wallpaper("#cdeedd", circle(0, 0, 7, WHITE), pitch=44), dado=slats("#f9cfd4")),
-    walling(wallpaper("#ffdccb", at(0, 0, path(HEART, "#fff3ea"), scale=0.5), pitch=48), dado=stripes(IVORY, "#a9d6f2")),
+    shell.under_eaves(shell.right, shell.back.part((WALL_JOINT, 3.7), (0, shell.height))),
+    pilastered(walling(stripes("#ffe7a3", "#fff3cc"), dado=slats(IVORY))),
+    pilastered(walling(wallpaper("#cdeedd", circle(0, 0, 7, WHITE), pitch=44), dado=slats("#f9cfd4"))),
+    pilastered(walling(wallpaper("#ffdccb", at(0, 0, path(HEART, IVORY), scale=0.5)), dado=stripes(IVORY, "#a9d6f2"))),
 )
 room.furnish(
     "WINDOW_REPAIR",
@@ -148,12 +157,13 @@ room.furnish(
     playroom.library_window_seat(PINK, OAK),
     playroom.wave_window_seat(SUN),
 )
+sea_creatures = at(0, 0, toys.toy_fish(CORAL), scale=1.6), at(0, 0, toys.whale(), scale=0.65), toy_star(27, PINK)
 room.furnish(
     "PILLOWS",
     on_floor(WINDOW_X, 0.2, y=playroom.SEAT_HEIGHT / METRE),
     in_a_row(52, *(seating.pillow(tone, 12 - 6 * i, at(0, 0, toy_star(9, CREAM))) for i, tone in enumerate(CANDY))),
-    at(0, -21, in_a_row(70, toy_star(28), [cloud(), smiling_face()], toys.crescent(LILAC), at(0, 0, toys.heart_cushion()))),
-    at(0, -20, in_a_row(80, at(0, 0, toys.toy_fish(CORAL), scale=1.6), at(0, 0, toys.whale(), scale=0.65), toy_star(27, PINK))),
+    at(0, -21, in_a_row(70, toy_star(28), [cloud(), smiling_face()], toys.crescent(LILAC), toys.heart_cushion())),
+    at(0, -20, in_a_row(80, *sea_creatures)),
 )
 room.furnish(
     "CABINET",
@@ -162,11 +172,12 @@ room.furnish(
     playroom.rainbow_dresser(),
     playroom.townhouse_cabinet(),
 )
+shelved_toys = in_a_row(62, toys.toy_boat(), toys.teddy(), toys.ring_stacker())
 room.furnish(
     "WALL_DECOR",
-    shell.back.hung(BEDS_X, 2.05),
-    [playroom.portraits(), at(0, -72, toys.bunting(400, 20, 15))],
-    at(0, 32, ledge(250, at(-112, 0, playroom.picture_books(6)), in_a_row(54, None, toys.toy_boat(), toys.teddy(), toys.ring_stacker()))),
+    shell.back.hung(BEDS_X, 2.12),
+    [playroom.portraits(), at(0, -72, toys.bunting(340, 16, 13))],
+    at(0, 32, ledge(250, at(-112, 0, playroom.picture_books(6)), at(30, 0, shelved_toys))),
     playroom.swimming_medals(),
 )
 room.furnish(
@@ -179,41 +190,43 @@ room.furnish(
 )
 room.furnish(
     "HANGING_DECOR",
-    shell.overhead(2.82, 0.6),
+    on_floor(2.94, 0.25, y=2.56),
     mobile([at(0, -4, toys.hot_air_balloon(colour), scale=0.52) for colour in CANDY]),
     mobile([planet(10, CORAL), planet(13, LILAC, ringed=True), toy_star(15), planet(9, MINT), planet(12, SKY)]),
     mobile([at(0, 6, toys.toy_fish(colour), scale=0.8) for colour in CANDY]),
 )
 room.cover(
     "CEILING",
-    shell.ceiling,
-    wallpaper("#b5def8", cloud(), pitch=150),
-    wallpaper("#d9c9f4", twinkle("#fff3c0"), pitch=54),
-    beamed(planks("#fff6e8"), "#f6b9a4"),
+    [*shell.slopes, shell.ceiling],
+    stripes("#fff6ea", "#f9c4bc", pitch=55),
+    wallpaper("#d9c9f4", at(0, 0, twinkle("#fff3c0"), scale=(1, 1.5)), pitch=64),
+    beamed(planks("#fff6e8"), "#8fcbe8", pitch=110),
     anchor=(700, 130),
 )
 room.furnish(
     "CEILING_LIGHTS",
-    shell.overhead(0.6, 1.5),
+    shell.overhead(0.42, 1.75),
     nursery_lamps.cloud_cluster(),
     nursery_lamps.lantern_cluster(),
     nursery_lamps.plane_light(),
 )
-room.furnish("RUG", lying(0.95, 2), play_rugs.rainbow_rug(), play_rugs.road_rug(), play_rugs.pond_rug())
+room.furnish("RUG", lying(0.85, 2.1), play_rugs.rainbow_rug(), play_rugs.road_rug(), play_rugs.pond_rug())
 room.furnish(
-    "TABLE_CHAIR", on_floor(1.15, 1.75), playroom.tea_party_table(), playroom.drawing_table(), playroom.flower_table()
+    "TABLE_CHAIR", on_floor(1.05, 2.05), playroom.tea_party_table(), playroom.drawing_table(), playroom.flower_table()
 )
 room.furnish(
     "TOYS",
-    on_floor(0.15, 2.5),
-    at(0, 0, at(-34, 0, toys.toy_train()), at(52, 4, toys.beach_ball()), scale=0.85),
-    at(0, 0, in_a_row(56, toys.block_tower(), toys.ring_stacker(), toys.rubber_duck()), scale=0.85),
-    at(0, 0, in_a_row(66, toys.toy_dinosaur(), toys.toy_rocket(), toys.beach_ball(14)), scale=0.8),
+    on_floor(0.28, 2.75),
+    *child_sized(
+        on_the_floor(90, toys.toy_train(), toys.beach_ball()),
+        on_the_floor(56, toys.block_tower(), toys.ring_stacker(), toys.rubber_duck()),
+        on_the_floor(62, toys.toy_dinosaur(), toys.toy_rocket(), toys.beach_ball(14)),
+    ),
 )
 room.furnish(
     "ROCKER",
-    on_floor(-1.08, 2.45),
-    *(at(0, 0, rocker, scale=0.82) for rocker in (toys.rocking_horse(), toys.rocking_plane(), toys.rocking_whale())),
+    on_floor(-0.78, 2.7),
+    *child_sized(toys.rocking_horse(), toys.rocking_plane(), toys.rocking_whale()),
 )
 room.furnish("HOUSE_TENT", on_floor(2.85, 1.15), toys.cottage_tent(), toys.castle_tent(), toys.teepee())
 

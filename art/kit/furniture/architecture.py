@@ -1,7 +1,7 @@
 """Buildings and drums, as pictures, views and furniture."""
 
-from .. import CREAM, GOLD, WHITE, around, at, ball, barrel, circle, dim, edge, line, mirrored, oval, pad, poly, ramp
-from .. import rect, shadowed, soft, solid, stroke
+from .. import CREAM, GOLD, WHITE, around, at, ball, barrel, circle, dim, edge, line, lit, mirrored, oval, pad, path
+from .. import polar, poly, ramp, rect, shadowed, soft, solid, stroke
 from ..room import Model, cylinder, decal, floor_shadow, glow, wall_shadow
 from ..room.openings import cloud
 from .finishes import BRASS, IRON, IVORY, STEEL
@@ -105,3 +105,23 @@ def drum_table(shell, radius, height):
         decal(lugs, z=radius, body=cylinder(radius - 2, (27, height - 5), shell)),
         cylinder(radius, (height - 5, height), STEEL, cap=IVORY),
     )
+
+
+def record_rug(label):
+    """Seen from above: a gramophone record."""
+    grooves = [circle(0, 0, radius, "none", **stroke(lit(IRON, 0.2), 1.6)) for radius in range(88, 140, 9)]
+    sheen = around(2, poly([(0, 0), polar(140, 30), polar(140, 42), polar(140, 54)], WHITE, opacity=0.14))
+    centre = [circle(0, 0, 78, soft(label), **stroke(CREAM, 4)), circle(0, 0, 8, CREAM)]
+    return at(0, 0, circle(0, 4, 144, dim(IRON, 0.4)), circle(0, 0, 144, soft(IRON)), grooves, sheen, centre, scale=(1.35, 1))
+
+
+def quarter_circle_rug(columns, rows, *colours):
+    """Seen from above: squares of 64, each with a quarter circle in one of the colours."""
+
+    def square(column, row):
+        quarter = path("M-32 -32H32A64 64 0 0 1 -32 32Z", colours[(column + 2 * row) % len(colours)])
+        return at(64 * column - 32 * (columns - 1), 64 * row - 32 * (rows - 1), quarter, turn=90 * (column + row * 3))
+
+    width, depth = 64 * columns + 20, 64 * rows + 20
+    ground = [rect(-width / 2, lift - depth / 2, width, depth, 6, tone) for lift, tone in ((5, dim(CREAM, 0.4)), (0, CREAM))]
+    return [ground, [square(column, row) for column in range(columns) for row in range(rows)]]

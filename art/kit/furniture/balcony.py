@@ -48,7 +48,7 @@ def _doorway(colour, outside, joinery):
 
 def _joinery(bars, colour):
     """The given glazing bars of the fanlight, with the narrow panes at either side."""
-    sides = mirrored(line("M100 0V-280M100 -70H140M100 -140H140M100 -210H140", colour, 6))
+    sides = mirrored(line("M112 0V-280M112 -70H140M112 -140H140M112 -210H140", colour, 6))
     transom = f"M{-HALF} -280H{HALF}"
     return [sides, line(bars + transom, dim(colour, 0.3), 7), line(bars + transom, colour, 5)]
 

@@ -42,8 +42,8 @@ def _double_bedding(colour, motif, accent, ornament):
         [at(x, 8, bed_pillow(60, colour, 40), at(0, -21, motif), turn=x / 14) for x in (-50, 50)],
         at(0, -8, ornament),
     ]
-    throw = box(244, (40, 83), (198, 244), accent, radius=13)
-    stitches = [line(f"M-112 {y}H112", lit(accent, 0.5), 2, stroke_dasharray="6 5") for y in (208, 232)]
+    throw = box(244, (44, 83), (196, 232), accent, radius=13)
+    stitches = [line(f"M-112 {y}H112", lit(accent, 0.5), 2, stroke_dasharray="6 5") for y in (204, 222)]
     return Model(bedding(230, 262, 80, colour, motif), laid(stitches, y=83, body=throw), cutout(pillows, y=76, z=44))
 
 
@@ -89,7 +89,8 @@ def picket_footboard(colour):
 
 
 def cloud_footboard(colour, face):
-    outline = "M-58 0V-26C-76 -40 -60 -66 -40 -58C-34 -82 2 -84 10 -66C26 -80 48 -70 46 -56C70 -58 72 -32 58 -26V0H44V-10H-44V0Z"
+    outline = "M-58 0V-26C-76 -40 -60 -66 -40 -58C-34 -82 2 -84 10 -66"
+    outline += "C26 -80 48 -70 46 -56C70 -58 72 -32 58 -26V0H44V-10H-44V0Z"
     return decal(at(0, -42, face, scale=1.4), z=5, body=prism(outline, 10, colour))
 
 

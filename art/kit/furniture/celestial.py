@@ -5,6 +5,7 @@ import random
 from .. import CREAM, GOLD, WHITE, around, at, ball, circle, clipped, dim, edge, line, lit, oval, pad, path, polar, poly
 from .. import radial, ramp, rect, shadow, shadowed, soft, star_path, stroke, through
 from ..room import glow
+from ..room.light import LAMPLIGHT
 from .finishes import BRASS
 from .lamps import hanging
 
@@ -65,7 +66,7 @@ def orbit_chandelier(drop=62):
 
 
 def starburst_chandelier(drop=66):
-    long_arm = [line("M0 0V-62", BRASS, 2.2), at(0, -66, glow(0, 0, 18), circle(0, 0, 7.5, ball("#fff3cf")))]
+    long_arm = [line("M0 0V-62", BRASS, 2.2), at(0, -66, glow(0, 0, 18), circle(0, 0, 7.5, ball(LAMPLIGHT), **edge(GOLD, 0.8)))]
     short_arm = at(0, 0, line("M0 0V-42", BRASS, 1.5), at(0, -45, path(star_path(7, 3), GOLD)), turn=18)
     burst = at(0, 0, at(0, 0, around(10, long_arm, short_arm), turn=18), scale=(1.1, 0.72))
     return hanging(drop, glow(0, 0, 100, 0.55), burst, circle(0, 0, 11, ball(BRASS), **edge(BRASS, 1)))
@@ -120,3 +121,27 @@ def planet_parade():
 def moon_floor_lamp(metal=BRASS):
     stem = line("M0 -4V-170A44 44 0 0 0 4 -258Q-26 -260 -32 -240", metal, 4.5)
     return [shadow(0, 0, 30, 6), oval(0, -3, 25, 6, soft(metal), **edge(metal, 1)), stem, at(-2, -214, glowing_moon(29))]
+
+
+def star_map_rug(colour=NIGHT):
+    """Seen from above: a compass rose in a ring of stars."""
+    chart = [
+        circle(0, 3, 150, dim(colour, 0.4)),
+        circle(0, 0, 150, soft(colour)),
+        [circle(0, 0, radius, "none", **stroke(LAMPLIGHT, 1.6)) for radius in (143, 114, 70)],
+        around(24, at(0, -128, path(star_path(8, 3.4), GOLD))),
+        around(12, line("M0 -70V-114", LAMPLIGHT, 0.8), at(24, -88, path(star_path(6, 2, points=4), CREAM))),
+        path(star_path(64, 22, points=8), soft(GOLD)),
+        circle(0, 0, 15, colour),
+    ]
+    return at(0, 0, chart, scale=(2.25, 0.96))
+
+
+def cloud_rug(colour):
+    """Seen from above: a scalloped fleece."""
+
+    def fleece(tone):
+        return [circle(0, 0, 126, tone), around(18, circle(0, -122, 24, tone))]
+
+    layers = [at(0, 0, fleece(lit(colour, 0.25 * index)), scale=1 - 0.24 * index) for index in range(4)]
+    return at(0, 0, at(0, 5, fleece(dim(colour, 0.3))), layers, scale=(2.3, 0.96))

@@ -17,7 +17,8 @@ def shell_headboard(colour, width=290):
 
 def tufted_headboard(colour, width=270, studs=GOLD):
     half = width / 2
-    outline = f"M{-half} 0V-158Q{32 - half} -158 {38 - half} -178Q0 -222 {half - 38} -178Q{half - 32} -158 {half} -158V0Z"
+    outline = f"M{-half} 0V-158Q{32 - half} -158 {38 - half} -178"
+    outline += f"Q0 -222 {half - 38} -178Q{half - 32} -158 {half} -158V0Z"
     folds = mirrored(line(f"M{x} 0l220 -220", dim(colour, 0.22), 1.5) for x in range(-360, 161, 40))
     buttons = (circle(x + y % 40, y, 2.8, dim(colour, 0.45)) for y in range(-200, 0, 20) for x in range(-160, 160, 40))
     border = line(outline, dim(colour, 0.15), 20)

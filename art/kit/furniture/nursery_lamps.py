@@ -1,6 +1,6 @@
 """Lamps and mobiles for children."""
 
-from .. import CREAM, WHITE, WOOD, around, at, ball, barrel, dim, line, lit, mirrored, oval, pad, solid
+from .. import CREAM, WOOD, around, at, ball, barrel, dim, line, lit, mirrored, oval, pad, shine, solid
 from ..room import glow
 from .lamps import bulb, hanging
 from .toys import CANDY, CORAL, LILAC, MINT, SKY, SUN, bunny, cloud, crescent, lump, rainbow, smiling_face, toy_rocket
@@ -77,22 +77,27 @@ def mobile(charms, drop=50):
 
 
 def paper_lantern(radius, colour):
-    ribs = (line(f"M{-radius * half} {radius * y}Q0 {radius * y * 1.2 + 3} {radius * half} {radius * y}", WHITE, 1, opacity=0.6)
-            for half, y in ((0.78, -0.6), (0.97, -0.2), (0.97, 0.2), (0.78, 0.6)))
-    return lit_up(0, radius * 2.2, lump(0, 0, radius, radius, lit(colour, 0.35)), ribs)
+    ribs = shine("M-15 -12Q0 -10 15 -12M-19 -4Q0 0 19 -4M-19 4Q0 9 19 4M-15 12Q0 17 15 12", 1)
+    return at(0, 0, lit_up(0, 44, lump(0, 0, 20, 20, lit(colour, 0.35)), ribs), scale=radius / 20)
+
+
+def _from_batten(lamps):
+    """Hangs each `(x, drop, drawing)` from a batten on the ceiling."""
+    hung = ([line(f"M{x} 0V{drop}", dim(CREAM, 0.3), 1.5), at(x, drop, lamp)] for x, drop, lamp in lamps)
+    return [hung, pad(-74, 0, 148, 7, 3, WOOD)]
 
 
 def lantern_cluster():
     places = ((-62, 46, 19), (-32, 76, 23), (0, 40, 20), (32, 80, 19), (62, 50, 22))
-    return [at(x, 0, hanging(y, paper_lantern(size, colour), metal=CREAM)) for (x, y, size), colour in zip(places, CANDY)]
+    return _from_batten((x, y, paper_lantern(size, colour)) for (x, y, size), colour in zip(places, CANDY))
 
 
 def cloud_cluster():
-    def hung(x, drop, scale):
-        return at(x, 0, hanging(drop, lit_up(8, 62 * scale, at(0, 0, cloud("#fffdf2"), scale=scale)), metal=CREAM))
+    def lamp(scale):
+        return at(0, 0, lit_up(8, 62, cloud("#fffdf2"), smiling_face()), scale=scale)
 
-    stars = (at(x, 0, hanging(drop, toy_star(10), metal=CREAM)) for x, drop in ((-32, 92), (36, 98)))
-    return [stars, hung(-62, 44, 0.8), hung(64, 50, 0.75), hung(0, 66, 1.1)]
+    star = toy_star(10)
+    return _from_batten([(-46, 88, star), (44, 84, star), (-60, 44, lamp(0.7)), (62, 42, lamp(0.65)), (0, 66, lamp(1))])
 
 
 def plane_light(colour=CORAL):
@@ -100,4 +105,4 @@ def plane_light(colour=CORAL):
     half = [line("M34 -20V14M62 -20V14", WOOD, 3), glow(50, 25, 48), bulb(50, 25, 10)]
     wings = [pad(-80, -26, 160, 10, 5, SUN), pad(-72, 9, 144, 10, 5, SUN)]
     nose = [lump(0, 2, 23, 23, colour), at(0, 2, around(3, lump(0, -16, 5, 15, CREAM)), lump(0, 0, 7, 7, SKY), turn=20)]
-    return hanging(84, mirrored(half), wings, nose, metal=CREAM)
+    return hanging(60, mirrored(half), wings, nose, metal=WOOD)

@@ -160,8 +160,9 @@ def rubber_duck():
 
 def toy_dinosaur(colour=MINT):
     spines = (at(x, y, solid("M-6 3L0 -9L6 3Z", SUN, rim=1), turn=x) for x, y in ((-26, -25), (-15, -34), (-2, -37)))
-    body = "M-46 -22Q-34 -14 -26 -24Q-12 -42 8 -34Q12 -44 10 -56Q12 -72 28 -69Q44 -64 38 -55Q33 -51 25 -52Q28 -24 18 -14"
-    return [spines, solid(body + "V0H7V-9H-9V0H-20V-10Q-38 -6 -46 -22Z", colour, ball), eye(26, -62)]
+    body = "M-46 -22Q-34 -14 -26 -24Q-12 -42 8 -34Q12 -44 10 -56Q12 -72 28 -69Q44 -64 38 -55"
+    body += "Q33 -51 25 -52Q28 -24 18 -14V0H7V-9H-9V0H-20V-10Q-38 -6 -46 -22Z"
+    return [spines, solid(body, colour, ball), eye(26, -62)]
 
 
 def hot_air_balloon(colour):

@@ -233,3 +233,19 @@ def walling(material, dado=None, trim=IVORY, dado_height=128):
         ]
 
     return cover
+
+
+def pilastered(material, colour=IVORY, breadth=26):
+    """A wall that begins with a fluted pilaster, which hides its joint with the wall to the left."""
+
+    def cover(width, height):
+        flutes = [rect(breadth * share - 1, 38, 2, height - 78, 1, dim(colour, 0.2)) for share in (0.25, 0.5, 0.75)]
+        return [
+            material(width, height),
+            rect(breadth, 0, 5, height, 0, SHADE, opacity=0.14),
+            rect(0, 0, breadth, height, 0, ramp(lit(colour, 0.3), dim(colour, 0.1), across=True)),
+            flutes,
+            [moulding(y, breadth + 3, 28, colour) for y in (0, height - 28)],
+        ]
+
+    return cover
