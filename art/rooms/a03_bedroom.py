@@ -7,13 +7,14 @@ from kit.furniture.finishes import BRASS, IVORY, OAK, WALNUT
 from kit.furniture.ornaments import sleeping_cat
 from kit.furniture.toys import crescent, toy_star
 from kit.furniture.trinkets import alarm_clock, book_pile, metronome, orrery, photo_frame, steaming_cup, teapot
-from kit.room import Room, Shell, Together, lying, on_floor, publish, shabby
+from kit.room import METRE, Room, Shell, Together, lying, on_floor, publish, shabby
 from kit.room.materials import beamed, blossom, chevron, diamonds, panels, pilastered, plain, planks, slats
 from kit.room.materials import sprig, stripes, trellis, twinkle, walling, wallpaper
 from kit.room.openings import curtains
 
 INDIGO, LAVENDER, BLUSH, TEAL, AMBER, PLUM = "#5459ad", "#b7a2e2", "#f0a9b4", "#4aa6a8", "#f2b85c", "#96569c"
 BED_X, BALCONY_X, WALL_JOINT = -0.98, 2.52, 0.38
+LANTERN_HEIGHT = 1.42
 PLOUGH = ((-24, 8), (-12, 0), (-2, 3), (6, 8), (10, 18), (24, 16), (24, 3), (6, 8))
 
 shell = Shell(width=7.4, height=2.85, old_walls=walling(wallpaper("#b3aab4", sprig("#a0959f")), trim="#a89c98"))
@@ -23,13 +24,23 @@ BEDSIDES = (BED_X - 1.2, BED_X + 1.2)
 
 
 def nightstands(build, **style):
-    reading = [at(-8, 0, book_pile(INDIGO, BLUSH)), at(-8, -16, steaming_cup()), at(22, 0, plants.succulent(), scale=0.7)]
+    reading = [
+        at(-8, 0, book_pile(INDIGO, BLUSH)),
+        at(-8, -16, steaming_cup()),
+        at(22, 0, plants.succulent(), scale=0.7),
+    ]
     waking = [at(-13, 0, alarm_clock(TEAL)), at(14, 0, photo_frame(), scale=0.9)]
     return Together(build(**style, things=waking), build(**style, things=reading))
 
 
 def house_plants(*pair):
     return Together(*(at(0, 0, plant, scale=0.62) for plant in pair))
+
+
+def on_long_cords(lantern):
+    """The cords are things apart, so that the icon shows the lantern alone."""
+    cord = lamps.hanging((shell.height - LANTERN_HEIGHT) * METRE)
+    return Together(lantern, lantern, cord, cord)
 
 
 def lamp_trio(lantern):
@@ -60,12 +71,18 @@ room.cover(
     wallpaper("#3f4090", at(0, 0, twinkle(GOLD), scale=(1, 1.8)), pitch=84),
     panels("#f4ecf8", size=(120, 110), motif=twinkle(BRASS)),
     beamed(plain("#fbe6dc"), "#b98a78"),
-    anchor=(760, 130),
+    anchor=(640, 130),
 )
 room.cover(
     "CHANGE_LEFT_SIDE_WALL",
     [shell.left, shell.back.part((-3.7, WALL_JOINT), (0, shell.height))],
-    walling(wallpaper("#4d509f", [constellation(PLOUGH, "#8f8cd0"), at(26, -24, twinkle("#e8cf94"), scale=0.6)], 104)),
+    walling(
+        wallpaper(
+            "#4d509f",
+            [at(0, 0, constellation(PLOUGH, "#8f8cd0"), scale=0.8), at(26, -24, twinkle("#e8cf94"), scale=0.6)],
+            104,
+        )
+    ),
     walling(trellis("#cbb8ea", "#efe6fb"), dado=panels("#f4edf8")),
     walling(panels("#5aa0a4", size=(105, None), margin=14, motif=at(0, -130, twinkle(GOLD)))),
 )
@@ -75,6 +92,7 @@ room.cover(
     pilastered(walling(stripes("#d9cdf0", "#e8e0f8"))),
     pilastered(walling(wallpaper("#f9dcd8", twinkle(IVORY), 48), dado=panels("#f4edf8"))),
     pilastered(walling(wallpaper("#fbeed8", blossom("#f0d4ae"), 50), dado=slats("#e8d2b4"))),
+    anchor=(800, 300),
 )
 room.furnish(
     "REPAIR_WINDOW",
@@ -88,7 +106,9 @@ room.furnish(
     on_floor(BED_X, 0.06),
     beds.upholstered_bed(BLUSH, colour="#6a70c8", motif=twinkle(GOLD), accent=AMBER, ornament=at(0, -8, crescent())),
     beds.brass_bed(BRASS, colour=BLUSH, motif=blossom(IVORY), accent=PLUM, ornament=at(0, -8, toy_star(25))),
-    beds.sleigh_bed(colour="#f8ecd8", motif=sprig(TEAL), accent=TEAL, ornament=at(0, -6, celestial.planet(19, BLUSH, ringed=True))),
+    beds.sleigh_bed(
+        colour="#f8ecd8", motif=sprig(TEAL), accent=TEAL, ornament=at(0, -6, celestial.planet(19, BLUSH, ringed=True))
+    ),
 )
 room.furnish(
     "CURTAINS",
@@ -160,10 +180,10 @@ room.furnish(
 )
 room.furnish(
     "HANGING_LAMPS",
-    [shell.overhead(x * 0.975, 0.18) for x in BEDSIDES],
-    lamps.hanging(215, celestial.glowing_moon(20)),
-    lamps.hanging(215, celestial.star_lantern(25)),
-    lamps.hanging(215, celestial.crystal_lantern(21)),
+    [on_floor(x, 0.19, y=LANTERN_HEIGHT) for x in BEDSIDES] + [shell.overhead(x, 0.18) for x in BEDSIDES],
+    on_long_cords(celestial.glowing_moon(20)),
+    on_long_cords(celestial.star_lantern(25)),
+    on_long_cords(celestial.crystal_lantern(21)),
     anchor=(675, 280),
 )
 room.furnish(

@@ -53,14 +53,16 @@ room.litter(on_floor(1.5, 2), shabby.paint_tins(RUST))
 room.litter(on_floor(0.5, 2.3), shabby.papers())
 room.litter(on_floor(-0.9, 2.4), shabby.rubble())
 
-room.cover("FLOOR", shell.floor, chevron("#d9ab78", 46, 22), planks("#a87c62", breadth=48), diamonds("#efe8dc", "#c4c9d2"))
+room.cover(
+    "FLOOR", shell.floor, chevron("#d9ab78", 46, 22), planks("#a87c62", breadth=48), diamonds("#efe8dc", "#c4c9d2")
+)
 room.cover(
     "CEILING",
     shell.ceiling,
     panels("#b9825a", size=(100, 90)),
     beamed(plain("#f6efe2"), IRON),
     bordered(slats("#ead2ac", pitch=26), WALNUT),
-    anchor=(800, 130),
+    anchor=(540, 130),
 )
 room.cover(
     "CENTER_PANEL",
@@ -68,7 +70,7 @@ room.cover(
     walling(panels(FOREST, size=(86, 142), margin=9), trim="#35705f"),
     walling(bricks("#c4745a", mortar="#d9a890"), trim="#7a6a80"),
     walling(slats("#d3a26e", pitch=14), trim=WALNUT),
-    anchor=(350, 250),
+    anchor=(350, 290),
 )
 for name, x in (("BOOKSHELF_1", PANEL_X - 1.25), ("BOOKSHELF_2", PANEL_X + 1.25)):
     room.furnish(
@@ -152,13 +154,14 @@ room.cover(
     pilastered(walling(stripes("#f3e2c2", "#f9eed8", pitch=30), dado=panels(FOREST), trim=FOREST), FOREST),
     pilastered(walling(trellis("#d5dde2", "#f3f5f4", pitch=40), dado=slats("#7f93ad"))),
     pilastered(walling(wallpaper("#cfdfc4", sprig(SAGE), pitch=46), dado=panels("#f6ecd8"), trim=WALNUT), WALNUT),
+    anchor=(760, 290),
 )
 room.furnish(
     "VALANCE",
     on_floor(WINDOW_X - 0.01, 0.03, y=2.68),
-    valances.arched_valance(296, FOREST),
-    valances.cornice_valance(290, WALNUT),
-    valances.pennant_valance(294, NAVY),
+    valances.arched_valance(306, FOREST),
+    valances.cornice_valance(304, WALNUT),
+    valances.pennant_valance(306, NAVY),
 )
 room.furnish(
     "WINDOW_REPAIR",
@@ -269,7 +272,7 @@ room.furnish(
 )
 room.furnish(
     "CLOCK",
-    shell.back.hung(1.3, 2.28),
+    shell.back.hung(1.26, 2.3),
     clocks.pendulum_clock(WALNUT),
     clocks.drum_clock(),
     clocks.sunburst_clock(BRASS, WALNUT),

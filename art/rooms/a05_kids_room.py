@@ -110,10 +110,18 @@ for number, x, colour in zip((1, 2), SIDE_TABLES, (CORAL, SKY)):
     )
 BEDSIDE = [on_floor(x, 0.19, y=wardrobes.NIGHTSTAND_HEIGHT / METRE) for x in SIDE_TABLES]
 room.furnish(
-    "TABLE_LAMP_1", BEDSIDE[0], nursery_lamps.toadstool_lamp(), nursery_lamps.bunny_lamp(), nursery_lamps.lighthouse_lamp()
+    "TABLE_LAMP_1",
+    BEDSIDE[0],
+    nursery_lamps.toadstool_lamp(),
+    nursery_lamps.bunny_lamp(),
+    nursery_lamps.lighthouse_lamp(),
 )
 room.furnish(
-    "TABLE_LAMP_2", BEDSIDE[1], nursery_lamps.scalloped_lamp(), nursery_lamps.crescent_lamp(), nursery_lamps.rocket_lamp()
+    "TABLE_LAMP_2",
+    BEDSIDE[1],
+    nursery_lamps.scalloped_lamp(),
+    nursery_lamps.crescent_lamp(),
+    nursery_lamps.rocket_lamp(),
 )
 stars = [at(x, y, toy_star(8, CREAM)) for x, y in ((-42, -18), (0, -10), (42, -18), (-2, -70))]
 room.furnish(
@@ -141,6 +149,7 @@ room.cover(
     pilastered(walling(stripes("#ffe7a3", "#fff3cc"), dado=slats(IVORY))),
     pilastered(walling(wallpaper("#cdeedd", circle(0, 0, 7, WHITE), pitch=44), dado=slats("#f9cfd4"))),
     pilastered(walling(wallpaper("#ffdccb", at(0, 0, path(HEART, IVORY), scale=0.5)), dado=stripes(IVORY, "#a9d6f2"))),
+    anchor=(1090, 320),
 )
 room.furnish(
     "WINDOW_REPAIR",
@@ -156,6 +165,7 @@ room.furnish(
     playroom.drawer_window_seat(MINT),
     playroom.library_window_seat(PINK, OAK),
     playroom.wave_window_seat(SUN),
+    anchor=(840, 480),
 )
 sea_creatures = at(0, 0, toys.toy_fish(CORAL), scale=1.6), at(0, 0, toys.whale(), scale=0.65), toy_star(27, PINK)
 room.furnish(
@@ -197,11 +207,11 @@ room.furnish(
 )
 room.cover(
     "CEILING",
-    [*shell.slopes, shell.ceiling],
+    [shell.ceiling, *shell.slopes],
     stripes("#fff6ea", "#f9c4bc", pitch=55),
     wallpaper("#d9c9f4", at(0, 0, twinkle("#fff3c0"), scale=(1, 1.5)), pitch=64),
     beamed(planks("#fff6e8"), "#8fcbe8", pitch=110),
-    anchor=(700, 130),
+    anchor=(300, 130),
 )
 room.furnish(
     "CEILING_LIGHTS",

@@ -43,8 +43,10 @@ def skyline(width, height):
     """A view for a window."""
 
     def tower(x, top, colour):
-        windows = [line(f"M{x + 6} {y}h19", "#fff6dc", 5, stroke_dasharray="4 3.5", stroke_linecap="butt", opacity=0.7)
-                   for y in range(10 - int(top), -4, 12)]
+        windows = [
+            line(f"M{x + 6} {y}h19", "#fff6dc", 5, stroke_dasharray="4 3.5", stroke_linecap="butt", opacity=0.7)
+            for y in range(10 - int(top), -4, 12)
+        ]
         return [rect(x, -top, 31, top, 1, soft(colour)), rect(x + 9, -top - 6, 13, 6, 0, colour), windows]
 
     def street(offset, rise, colours):
@@ -67,7 +69,13 @@ def cymbal_sculpture():
         disc = circle(0, 0, radius, soft(metal), **edge(metal, 1.2))
         return at(x, y, disc, grooves, at(0, 0, glints, opacity=0.4), bell)
 
-    discs = ((-60, -18, 32, BRASS), (62, 16, 34, BRASS), (50, -32, 21, "#e29a62"), (-52, 32, 22, STEEL), (0, 0, 46, GOLD))
+    discs = (
+        (-60, -18, 32, BRASS),
+        (62, 16, 34, BRASS),
+        (50, -32, 21, "#e29a62"),
+        (-52, 32, 22, STEEL),
+        (0, 0, 46, GOLD),
+    )
     return [shadowed(cymbal(*disc)) for disc in discs]
 
 
@@ -112,7 +120,9 @@ def record_rug(label):
     grooves = [circle(0, 0, radius, "none", **stroke(lit(IRON, 0.2), 1.6)) for radius in range(88, 140, 9)]
     sheen = around(2, poly([(0, 0), polar(140, 30), polar(140, 42), polar(140, 54)], WHITE, opacity=0.14))
     centre = [circle(0, 0, 78, soft(label), **stroke(CREAM, 4)), circle(0, 0, 8, CREAM)]
-    return at(0, 0, circle(0, 4, 144, dim(IRON, 0.4)), circle(0, 0, 144, soft(IRON)), grooves, sheen, centre, scale=(1.35, 1))
+    return at(
+        0, 0, circle(0, 4, 144, dim(IRON, 0.4)), circle(0, 0, 144, soft(IRON)), grooves, sheen, centre, scale=(1.35, 1)
+    )
 
 
 def quarter_circle_rug(columns, rows, *colours):
@@ -123,5 +133,7 @@ def quarter_circle_rug(columns, rows, *colours):
         return at(64 * column - 32 * (columns - 1), 64 * row - 32 * (rows - 1), quarter, turn=90 * (column + row * 3))
 
     width, depth = 64 * columns + 20, 64 * rows + 20
-    ground = [rect(-width / 2, lift - depth / 2, width, depth, 6, tone) for lift, tone in ((5, dim(CREAM, 0.4)), (0, CREAM))]
+    ground = [
+        rect(-width / 2, lift - depth / 2, width, depth, 6, tone) for lift, tone in ((5, dim(CREAM, 0.4)), (0, CREAM))
+    ]
     return [ground, [square(column, row) for column in range(columns) for row in range(rows)]]

@@ -73,8 +73,10 @@ def timber_doorway(wood=WOOD):
 
 def broken_doorway():
     old = "#9a8a7c"
-    stumps = [at(x, -50, pad(-3, -height, 7, height, 0, old), turn=lean)
-              for x, height, lean in ((-90, 80, 0), (-56, 44, -12), (-20, 78, 8), (24, 30, 0), (58, 66, -20), (92, 80, 4))]
+    stumps = [
+        at(x, -50, pad(-3, -height, 7, height, 0, old), turn=lean)
+        for x, height, lean in ((-90, 80, 0), (-56, 44, -12), (-20, 78, 8), (24, 30, 0), (58, 66, -20), (92, 80, 4))
+    ]
     haze = rect(-HALF, -HEIGHT, WIDTH, HEIGHT, 0, "#8d8490", opacity=0.5)
     outside = [_deck(old), stumps, line("M-140 -132L-20 -126L10 -84M140 -132H74", old, 7), haze]
     board = at(0, -300, pad(-HALF, -11, WIDTH, 22, 1, "#9a7554"), turn=-7)
@@ -84,13 +86,17 @@ def broken_doorway():
 def _bistro_chair(metal, cushion):
     legs = [rod([(x * 1.2, 0, z * 1.2), (x, 52, z)], 3, metal) for x in (-16, 16) for z in (-16, 16)]
     heart = "M-17 0C-34 -74 34 -74 17 0M0 -8C-24 -32 -8 -48 0 -34C8 -48 24 -32 0 -8"
-    return Model(floor_shadow(44, 40), legs, cutout(line(heart, metal, 3.2), y=56, z=-23), cylinder(23, (52, 60), cushion))
+    return Model(
+        floor_shadow(44, 40), legs, cutout(line(heart, metal, 3.2), y=56, z=-23), cylinder(23, (52, 60), cushion)
+    )
 
 
-def bistro_set(metal=CREAM, cushion="#f08a9c"):
+def bistro_set(metal="#8fdccb", cushion="#f08a9c"):
     table = [cylinder(16, (0, 4), metal), rod([(0, 4, 0), (0, 84, 0)], 4, metal), cylinder(32, (84, 88), metal)]
     supper = cutout([at(-12, 0, steaming_cup()), glow(12, -24, 26), at(12, 0, candle(18))], y=88)
-    return Model(_bistro_chair(metal, cushion).moved(-62, 0, -8), _bistro_chair(metal, cushion).moved(62, 0, -8), table, supper)
+    return Model(
+        _bistro_chair(metal, cushion).moved(-62, 0, -8), _bistro_chair(metal, cushion).moved(62, 0, -8), table, supper
+    )
 
 
 def stargazing_seat(cushion, wicker="#e0b57c"):

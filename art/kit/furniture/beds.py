@@ -42,8 +42,8 @@ def _double_bedding(colour, motif, accent, ornament):
         [at(x, 8, bed_pillow(60, colour, 40), at(0, -21, motif), turn=x / 14) for x in (-50, 50)],
         at(0, -8, ornament),
     ]
-    throw = box(244, (44, 83), (196, 232), accent, radius=13)
-    stitches = [line(f"M-112 {y}H112", lit(accent, 0.5), 2, stroke_dasharray="6 5") for y in (204, 222)]
+    throw = box(244, (58, 83), (222, 265), accent, radius=11)
+    stitches = [line(f"M-112 {y}H112", lit(accent, 0.5), 2, stroke_dasharray="6 5") for y in (232, 252)]
     return Model(bedding(230, 262, 80, colour, motif), laid(stitches, y=83, body=throw), cutout(pillows, y=76, z=44))
 
 

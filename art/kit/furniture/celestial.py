@@ -25,7 +25,7 @@ def starfield(x, y, width, height, count, colour=CREAM):
 
 
 def constellation(points, colour=GOLD):
-    stars = (at(x, y, path(star_path(4.5, 2), colour)) for x, y in points)
+    stars = [at(x, y, path(star_path(4.5, 2), colour)) for x, y in points]
     return [line(through(points, closed=False), colour, 0.9, opacity=0.8), stars]
 
 
@@ -42,7 +42,9 @@ def planet(radius, colour, ringed=False):
 
 def glowing_moon(radius):
     craters = (circle(x, y, size, "#e8bf7a", opacity=0.45) for x, y, size in ((-7, -6, 5), (8, 3, 4), (-3, 10, 3)))
-    face = circle(0, 0, 20, radial(WHITE, "#fff1c4", "#f5cf87", centre=(0.4, 0.35), radius=0.7), **stroke("#d9ad6a", 0.8))
+    face = circle(
+        0, 0, 20, radial(WHITE, "#fff1c4", "#f5cf87", centre=(0.4, 0.35), radius=0.7), **stroke("#d9ad6a", 0.8)
+    )
     return at(0, 0, glow(0, 0, 52), face, craters, scale=radius / 20)
 
 
@@ -66,7 +68,10 @@ def orbit_chandelier(drop=62):
 
 
 def starburst_chandelier(drop=66):
-    long_arm = [line("M0 0V-62", BRASS, 2.2), at(0, -66, glow(0, 0, 18), circle(0, 0, 7.5, ball(LAMPLIGHT), **edge(GOLD, 0.8)))]
+    long_arm = [
+        line("M0 0V-62", BRASS, 2.2),
+        at(0, -66, glow(0, 0, 18), circle(0, 0, 7.5, ball(LAMPLIGHT), **edge(GOLD, 0.8))),
+    ]
     short_arm = at(0, 0, line("M0 0V-42", BRASS, 1.5), at(0, -45, path(star_path(7, 3), GOLD)), turn=18)
     burst = at(0, 0, at(0, 0, around(10, long_arm, short_arm), turn=18), scale=(1.1, 0.72))
     return hanging(drop, glow(0, 0, 100, 0.55), burst, circle(0, 0, 11, ball(BRASS), **edge(BRASS, 1)))
@@ -83,6 +88,7 @@ def stardrop_chandelier(drop=34):
 
 def moon_phases():
     """Seven moons that wax and wane along an arc."""
+
     def moon(index):
         radius = 25 - abs(index) * 3.6
         disc = circle(0, 0, radius, WHITE)
@@ -119,8 +125,13 @@ def planet_parade():
 
 
 def moon_floor_lamp(metal=BRASS):
-    stem = line("M0 -4V-170A44 44 0 0 0 4 -258Q-26 -260 -32 -240", metal, 4.5)
-    return [shadow(0, 0, 30, 6), oval(0, -3, 25, 6, soft(metal), **edge(metal, 1)), stem, at(-2, -214, glowing_moon(29))]
+    stem = line("M0 -4V-170A44 44 0 0 0 4 -258H-2V-240", metal, 4.5)
+    return [
+        shadow(0, 0, 30, 6),
+        oval(0, -3, 25, 6, soft(metal), **edge(metal, 1)),
+        stem,
+        at(-2, -214, glowing_moon(29)),
+    ]
 
 
 def star_map_rug(colour=NIGHT):

@@ -34,7 +34,9 @@ def trestle_desk(top, blotter, frame=INK):
 
 def retro_desk(wood, blotter, fronts):
     """A drawer box in the colours `fronts`, hung between splayed legs."""
-    legs = [rod([(x * 122, 0, z * 1.1), (x * 108, 78 if x < 0 else 42, z)], 6, wood) for x in (-1, 1) for z in (-36, 36)]
+    legs = [
+        rod([(x * 122, 0, z * 1.1), (x * 108, 78 if x < 0 else 42, z)], 6, wood) for x in (-1, 1) for z in (-36, 36)
+    ]
     drawers = [[pad(48, y, 72, 23, 3, tone), knob(84, y + 11)] for y, tone in zip((-96, -70), fronts)]
     shallow = [pad(-119, -96, 154, 15, 3, lit(wood, 0.6)), knob(-42, -88)]
     boxes = [
@@ -72,6 +74,7 @@ def turned_console(shelved, wood=WOOD):
 
 def plan_chest(colour, wood=WOOD):
     """An architect's chest of wide, shallow drawers."""
+
     def drawer(y):
         label = rect(-10, y + 4, 20, 8, 1, "#fff6e6", **stroke(GOLD, 1.4))
         return [pad(-89, y, 178, 16, 1, colour), label, mirrored(line(f"M46 {y + 8}h18", GOLD, 3))]

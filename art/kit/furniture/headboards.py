@@ -7,6 +7,7 @@ from .toys import cloud, crescent, rainbow, toy_star
 
 def shell_headboard(colour, width=290):
     """A fan of padded petals."""
+
     def petal(index):
         length = 158 - 4.5 * abs(index) ** 1.4
         return at(index * width / 15, -42, pad(-21, -length, 42, length, 21, colour), turn=index * 5.5)
@@ -30,7 +31,9 @@ def sunrise_headboard(wood=WOOD, width=270):
     """A cane arch with rays that spread from a half sun."""
     half = width / 2
     arch = f"M{-half} 0V-104C{-half} -232 {half} -232 {half} -104V0"
-    rays = at(0, -96, (line(through([(0, 0), polar(170, angle)], closed=False), wood, 4) for angle in range(-90, 91, 9)))
+    rays = at(
+        0, -96, (line(through([(0, 0), polar(170, angle)], closed=False), wood, 4) for angle in range(-90, 91, 9))
+    )
     return shadowed(
         path(arch, soft(lit(wood, 0.6))),
         clipped(path(arch, WHITE), rays),

@@ -11,6 +11,7 @@ def _scattered(width, top, drawings, pitch=120):
 
 def _bands(width, height, colours, crest, rise):
     """Bands that step down to the floor, each edged with repeats of `crest`, a relative outline 120 wide."""
+
     def band(index, colour):
         start = f"M{-index * 45 - 20} {height}V{height - rise + index * 46}"
         return path(start + crest * (int(width) // 120 + 3) + f"V{height}Z", ramp(colour, lit(colour, 0.15)))

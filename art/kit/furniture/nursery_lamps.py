@@ -72,7 +72,9 @@ def flower_sconce():
 def mobile(charms, drop=50):
     """Five drawings that hang on threads from a wooden bow."""
     threads = ((-52, 12, 44), (-27, 3, 78), (0, 0, 40), (27, 3, 86), (52, 12, 50))
-    hung = ([line(f"M{x} {top}V{y}", dim(CREAM, 0.3), 1), at(x, y, charm)] for (x, top, y), charm in zip(threads, charms))
+    hung = (
+        [line(f"M{x} {top}V{y}", dim(CREAM, 0.3), 1), at(x, y, charm)] for (x, top, y), charm in zip(threads, charms)
+    )
     return hanging(drop, hung, line("M-56 14Q0 -14 56 14", WOOD, 4), metal=WOOD)
 
 

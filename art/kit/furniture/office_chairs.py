@@ -15,8 +15,9 @@ def executive_chair(leather):
     """High, winged and buttoned."""
     back = "M-36 -76L-44 -150Q-58 -190 -30 -198Q0 -208 30 -198Q58 -190 44 -150L36 -76Z"
     folds = mirrored(line(f"M{x} -70l130 -130", dim(leather, 0.25), 1.3) for x in range(-168, 60, 28))
-    buttons = (circle(x + (y + 70) % 28, y, 2.2, dim(leather, 0.5)) for y in range(-196, -70, 14)
-               for x in range(-56, 56, 28))
+    buttons = (
+        circle(x + (y + 70) % 28, y, 2.2, dim(leather, 0.5)) for y in range(-196, -70, 14) for x in range(-56, 56, 28)
+    )
     return [
         _swivel(GOLD),
         solid(back, leather, ball),

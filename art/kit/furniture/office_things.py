@@ -13,7 +13,11 @@ _FADING_LIGHT = ramp((0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0))
 
 def _waste_paper():
     wad = [solid("M-9 -3L-5 -9L4 -10L10 -3L7 7L-4 9Z", WHITE, rim=1), line("M-5 -3L1 0L4 -6M1 0V6", STEEL, 1)]
-    return [at(8, -50, pad(-4, -30, 9, 40, 3, lit(BLUEPRINT, 0.3)), turn=14), at(-11, -56, wad), at(3, -54, wad, turn=70)]
+    return [
+        at(8, -50, pad(-4, -30, 9, 40, 3, lit(BLUEPRINT, 0.3)), turn=14),
+        at(-11, -56, wad),
+        at(3, -54, wad, turn=70),
+    ]
 
 
 def wire_bin(metal=BRASS):
@@ -78,8 +82,11 @@ def bankers_lamp(glass="#2f9e6e"):
 
 def jointed_lamp(colour):
     """Its head reaches to the left."""
-    head = [poly([(-15, 18), (15, 18), (30, 66), (-30, 66)], _FADING_LIGHT), circle(0, 18, 6, WHITE),
-            solid("M-5 -8H5L6 0Q16 6 16 18H-16Q-16 6 -6 0Z", colour, barrel)]
+    head = [
+        poly([(-15, 18), (15, 18), (30, 66), (-30, 66)], _FADING_LIGHT),
+        circle(0, 18, 6, WHITE),
+        solid("M-5 -8H5L6 0Q16 6 16 18H-16Q-16 6 -6 0Z", colour, barrel),
+    ]
     joints = (circle(x, y, 3.2, ball(BRASS)) for x, y in ((0, -7), (17, -44)))
     arm = line("M0 -6L17 -44L-14 -76", dim(colour, 0.25), 3.5)
     return [arm, solid("M-15 0Q-14 -7 0 -7Q14 -7 15 0Z", colour), joints, at(-16, -74, head, turn=24)]
@@ -110,8 +117,13 @@ def spot_picture_light(metal=INK):
 
 def shell_picture_light(metal=BRASS):
     flutes = line("M0 -17V1M0 -17L-10 1M0 -17L10 1", dim(metal, 0.2), 1)
-    lamp = [_beam(18, 22), circle(0, -21, 7, soft(metal), **edge(metal, 1)),
-            solid("M-20 2C-20 -24 20 -24 20 2Z", CREAM, ball), flutes, line("M-20 2H20", metal, 2.5)]
+    lamp = [
+        _beam(18, 22),
+        circle(0, -21, 7, soft(metal), **edge(metal, 1)),
+        solid("M-20 2C-20 -24 20 -24 20 2Z", CREAM, ball),
+        flutes,
+        line("M-20 2H20", metal, 2.5),
+    ]
     return mirrored(at(36, 0, lamp))
 
 

@@ -16,7 +16,13 @@ def road_rug():
     road += "H-130A60 60 0 0 1 -190 28V-28A60 60 0 0 1 -130 -88M-30 -88V88"
 
     def house(x, colour):
-        return at(x, 8, pad(-20, -10, 40, 38, 2, CREAM), poly([(-27, -8), (0, -42), (27, -8)], colour), rect(-6, 6, 12, 22, 2, colour))
+        return at(
+            x,
+            8,
+            pad(-20, -10, 40, 38, 2, CREAM),
+            poly([(-27, -8), (0, -42), (27, -8)], colour),
+            rect(-6, 6, 12, 22, 2, colour),
+        )
 
     return [
         rect(-232, -128, 464, 266, 26, dim(MINT, 0.35)),
@@ -30,8 +36,14 @@ def road_rug():
 
 def pond_rug():
     shore = "M-226 0C-236 -110 -110 -146 -20 -124S226 -130 232 -10S110 146 10 124S-216 130 -226 0Z"
-    lily = [path("M0 0L28 -10A30 30 0 1 0 28 12Z", soft(MINT)), around(6, oval(0, -9, 5, 8, "#ffc4d6")), circle(0, 0, 5, SUN)]
-    ripples = [at(0, 0, line(shore, WHITE, 4, stroke_dasharray="30 22", opacity=0.6), scale=scale) for scale in (0.86, 0.5)]
+    lily = [
+        path("M0 0L28 -10A30 30 0 1 0 28 12Z", soft(MINT)),
+        around(6, oval(0, -9, 5, 8, "#ffc4d6")),
+        circle(0, 0, 5, SUN),
+    ]
+    ripples = [
+        at(0, 0, line(shore, WHITE, 4, stroke_dasharray="30 22", opacity=0.6), scale=scale) for scale in (0.86, 0.5)
+    ]
     return [
         at(0, 6, path(shore, dim(SKY, 0.35))),
         path(shore, soft(lit(SKY, 0.25)), **stroke(CREAM, 9)),

@@ -18,7 +18,9 @@ def _recess(x, y, width, height, colour):
 
 def picture_books(count):
     """Standing to the right of the origin."""
-    return [pad(i * 8, -30 - i * 7 % 9, 8, 30 + i * 7 % 9, 1.5, CANDY[i % len(CANDY)], stroke_width=1) for i in range(count)]
+    return [
+        pad(i * 8, -30 - i * 7 % 9, 8, 30 + i * 7 % 9, 1.5, CANDY[i % len(CANDY)], stroke_width=1) for i in range(count)
+    ]
 
 
 def _toy_box(width, colour):
@@ -33,12 +35,17 @@ def _cabinet(colour, front):
 
 def cubby_cabinet(colour=CREAM):
     contents = (
-        at(-26, 0, picture_books(6)), _toy_box(52, CORAL),
-        _toy_box(52, SKY), at(0, 0, teddy(), scale=0.64),
-        beach_ball(), _toy_box(52, SUN),
+        at(-26, 0, picture_books(6)),
+        _toy_box(52, CORAL),
+        _toy_box(52, SKY),
+        at(0, 0, teddy(), scale=0.64),
+        beach_ball(),
+        _toy_box(52, SUN),
     )
     cells = ((x, y) for y in (-119, -64, -9) for x in (-33, 33))
-    return _cabinet(colour, [at(x, y, _recess(-30, -49, 60, 49, colour), thing) for (x, y), thing in zip(cells, contents)])
+    return _cabinet(
+        colour, [at(x, y, _recess(-30, -49, 60, 49, colour), thing) for (x, y), thing in zip(cells, contents)]
+    )
 
 
 def rainbow_dresser(colour=CREAM):
@@ -53,24 +60,36 @@ def townhouse_cabinet(colour=SKY):
     pane = [rect(-12, -17, 24, 34, 10, ramp("#fff3c0", SUN)), line("M0 -17V17M-12 0H12", CREAM, 2.4)]
     window = [pad(-15, -20, 30, 40, 11, CREAM), pane, pad(-17, 16, 34, 7, 2, CORAL)]
     tiles = [solid(f"M{x} -173h20v9a10 10 0 0 1 -20 0Z", CORAL, rim=1) for x in range(-70, 70, 20)]
-    door = [solid("M-18 -2V-54A18 18 0 0 1 18 -54V-2Z", CORAL), knob(10, -32), at(0, -52, path(HEART, CREAM), scale=0.35)]
+    door = [
+        solid("M-18 -2V-54A18 18 0 0 1 18 -54V-2Z", CORAL),
+        knob(10, -32),
+        at(0, -52, path(HEART, CREAM), scale=0.35),
+    ]
     windows = [at(x, y, window) for x, y in ((-44, -120), (0, -120), (44, -120), (-44, -52), (44, -52))]
     return _cabinet(colour, [tiles, line("M-70 -84H70", CREAM, 4), windows, door])
 
 
 def _window_seat(colour, cushion, front):
     body = decal(front, z=66, body=box(SEAT_WIDTH, (0, 50), (0, 66), colour))
-    return Model(floor_shadow(SEAT_WIDTH, (0, 66)), body, box(SEAT_WIDTH + 4, (50, SEAT_HEIGHT), (0, 70), cushion, radius=8))
+    return Model(
+        floor_shadow(SEAT_WIDTH, (0, 66)), body, box(SEAT_WIDTH + 4, (50, SEAT_HEIGHT), (0, 70), cushion, radius=8)
+    )
 
 
 def drawer_window_seat(cushion, colour=CREAM):
-    drawers = [[pad(x - 44, -43, 88, 35, 4, lit(tone, 0.3)), at(x, -25, toy_star(8, CREAM))]
-               for x, tone in ((-93, CORAL), (0, SUN), (93, SKY))]
+    drawers = [
+        [pad(x - 44, -43, 88, 35, 4, lit(tone, 0.3)), at(x, -25, toy_star(8, CREAM))]
+        for x, tone in ((-93, CORAL), (0, SUN), (93, SKY))
+    ]
     return _window_seat(colour, cushion, drawers)
 
 
 def library_window_seat(cushion, colour=WOOD):
-    contents = (at(-40, 0, picture_books(9)), _toy_box(66, LILAC), [at(-40, 0, picture_books(4)), at(18, 0, book_pile(*CANDY[:3]))])
+    contents = (
+        at(-40, 0, picture_books(9)),
+        _toy_box(66, LILAC),
+        [at(-40, 0, picture_books(4)), at(18, 0, book_pile(*CANDY[:3]))],
+    )
     bays = [at(x, -5, _recess(-43, -41, 86, 41, colour), thing) for x, thing in zip((-94, 0, 94), contents)]
     return _window_seat(colour, cushion, bays)
 
@@ -108,7 +127,9 @@ def drawing_table():
 
 
 def flower_table():
-    petals = "M0 -46" + "".join(f"A24 24 0 0 1 {x} {y}" for x, y in ((40, -23), (40, 23), (0, 46), (-40, 23), (-40, -23), (0, -46)))
+    petals = "M0 -46" + "".join(
+        f"A24 24 0 0 1 {x} {y}" for x, y in ((40, -23), (40, 23), (0, 46), (-40, 23), (-40, -23), (0, -46))
+    )
     bear = "M-18 -43Q-26 -64 -19 -78A9 9 0 1 1 -7 -88H7A9 9 0 1 1 19 -78Q26 -64 18 -43Z"
     top = laid(circle(0, 0, 28, SUN), y=68, body=slab(petals + "Z", (60, 68), "#ffb0c4"))
     return _play_table(top, (_little_chair(SKY, bear), _little_chair(SUN, bear)), at(0, 2, block_tower(), scale=0.62))
@@ -119,7 +140,12 @@ def portraits():
 
     def portrait(sitter, frame):
         ground = circle(0, 0, 33, ramp(CREAM, lit(frame, 0.6)))
-        return [wall_shadow(-38, -38, 76, 76, 38), lump(0, 0, 39, 39, frame), ground, clipped(ground, at(0, 52, sitter))]
+        return [
+            wall_shadow(-38, -38, 76, 76, 38),
+            lump(0, 0, 39, 39, frame),
+            ground,
+            clipped(ground, at(0, 52, sitter)),
+        ]
 
     sitters = ((teddy(), SUN), (at(0, 6, bunny()), CORAL), (at(-18, 4, toy_dinosaur()), LILAC))
     return [at(x, 8, portrait(*sitter)) for x, sitter in zip((-96, 0, 96), sitters)]
@@ -129,7 +155,11 @@ def swimming_medals():
     """Hung from a wave-shaped rail, either side of a lifebuoy."""
 
     def medal(x, drop, ribbon):
-        return [line(f"M{x - 7} -14L{x} {drop}L{x + 7} -14", ribbon, 4), lump(x, drop + 6, 10, 10, GOLD), at(x, drop + 6, toy_star(6, CREAM))]
+        return [
+            line(f"M{x - 7} -14L{x} {drop}L{x + 7} -14", ribbon, 4),
+            lump(x, drop + 6, 10, 10, GOLD),
+            at(x, drop + 6, toy_star(6, CREAM)),
+        ]
 
     rail = solid("M0 -10V-34" + "q14 20 28 0" * 4 + "V-10Z", SKY)
     side = [[medal(x, 14 + x % 17, ribbon) for x, ribbon in zip((20, 56, 92), (CORAL, LILAC, MINT))], rail]
@@ -144,7 +174,12 @@ def swimming_medals():
 def fish_bowl():
     glass = "M-14 0C-38 -16 -30 -42 -16 -48H16C30 -42 38 -16 14 0Z"
     water = clipped(path(glass, WHITE), rect(-40, -38, 80, 38, 0, soft(SKY)), rect(-40, -7, 80, 7, 0, SUN))
-    return [solid(glass, GLASS), water, at(2, -22, toy_fish("#ff9a3c"), scale=0.6), shine("M-21 -18Q-24 -30 -16 -39", 2.5)]
+    return [
+        solid(glass, GLASS),
+        water,
+        at(2, -22, toy_fish("#ff9a3c"), scale=0.6),
+        shine("M-21 -18Q-24 -30 -16 -39", 2.5),
+    ]
 
 
 def trophy():

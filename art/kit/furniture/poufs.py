@@ -49,9 +49,17 @@ def _buttons(half, y, colour):
 
 def tufted_bench(colour, width=180, feet=GOLD):
     half = width / 2
-    leg = solid(f"M{half - 22} -34H{half - 6}Q{half} -20 {half - 9} -8L{half - 5} 0H{half - 13}Q{half - 12} -20 "
-                f"{half - 22} -34Z", feet)
-    return [shadow(0, -2, half + 6, 8), mirrored(leg), _seat_pad(half, -54, 24, colour), _buttons(half - 6, -42, colour)]
+    leg = solid(
+        f"M{half - 22} -34H{half - 6}Q{half} -20 {half - 9} -8L{half - 5} 0H{half - 13}Q{half - 12} -20 "
+        f"{half - 22} -34Z",
+        feet,
+    )
+    return [
+        shadow(0, -2, half + 6, 8),
+        mirrored(leg),
+        _seat_pad(half, -54, 24, colour),
+        _buttons(half - 6, -42, colour),
+    ]
 
 
 def scroll_bench(colour, width=180, frame=WOOD):
@@ -70,7 +78,7 @@ def scroll_bench(colour, width=180, frame=WOOD):
 
 def basket_bench(colour, width=180, frame=WOOD, wicker="#e6c48f"):
     half, bay = width / 2, (width - 12) / 3
-    weave = (line(f"M4 {y}H{bay - 10}", dim(wicker, 0.22), 2, stroke_dasharray="5 4") for y in (-26, -20, -14))
+    weave = [line(f"M4 {y}H{bay - 10}", dim(wicker, 0.22), 2, stroke_dasharray="5 4") for y in (-26, -20, -14)]
     basket = [pad(0, -36, bay - 6, 27, 4, wicker), weave, rect(bay / 2 - 11, -33, 16, 4, 2, dim(wicker, 0.5))]
     return [
         shadow(0, 0, half + 6, 8),
@@ -83,8 +91,10 @@ def basket_bench(colour, width=180, frame=WOOD, wicker="#e6c48f"):
 
 def round_ottoman(colour, base=GOLD):
     channels = (line(f"M{x} {-43 - x * x / 330}v30", dim(colour, 0.25), 1.5) for x in (-48, -36, -19, 0, 19, 36, 48))
-    dimples = (oval(x, y, 2.6, 1.3, dim(colour, 0.35)) for x, y in ((0, -54), (-28, -54), (28, -54), (-14, -50),
-                                                                    (14, -50), (-14, -58), (14, -58)))
+    dimples = (
+        oval(x, y, 2.6, 1.3, dim(colour, 0.35))
+        for x, y in ((0, -54), (-28, -54), (28, -54), (-14, -50), (14, -50), (-14, -58), (14, -58))
+    )
     return [shadow(0, 0, 62, 9), _drum(50, -18, -5, base), _drum(55, -54, -17, colour), channels, dimples]
 
 

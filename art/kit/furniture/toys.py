@@ -111,8 +111,13 @@ def toy_train():
         wheel(10, 7, SUN),
         wheel(26, 7, SUN),
     ]
-    return [line("M-40 -13H10", WOOD, 3), lump(-44, -31, 8, 8, LILAC), lump(-28, -32, 8, 8, SUN), at(-36, 0, wagon),
-            at(22, 0, engine)]
+    return [
+        line("M-40 -13H10", WOOD, 3),
+        lump(-44, -31, 8, 8, LILAC),
+        lump(-28, -32, 8, 8, SUN),
+        at(-36, 0, wagon),
+        at(22, 0, engine),
+    ]
 
 
 def toy_robot(colour="#9fb9d8"):
@@ -244,6 +249,7 @@ def rocking_plane(colour=CORAL):
 
 def bunting(width, sag, count, size=9):
     """A string of flags between (-width / 2, 0) and (width / 2, 0)."""
+
     def flag(index):
         across = (index + 0.5) / count * 2 - 1
         cloth = solid(f"M{-size} 0H{size}L0 {size * 2}Z", CANDY[index % len(CANDY)], rim=1)
@@ -254,7 +260,12 @@ def bunting(width, sag, count, size=9):
 
 def _den(doorway, colour):
     """The lit inside of a tent, with a cushion, seen through its doorway."""
-    inside = [path(doorway, dim(colour, 0.55)), glow(0, -30, 60), lump(-12, -14, 22, 15, LILAC), lump(16, -9, 22, 11, SUN)]
+    inside = [
+        path(doorway, dim(colour, 0.55)),
+        glow(0, -30, 60),
+        lump(-12, -14, 22, 15, LILAC),
+        lump(16, -9, 22, 11, SUN),
+    ]
     return clipped(path(doorway, WHITE), inside)
 
 

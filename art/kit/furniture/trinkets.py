@@ -16,7 +16,9 @@ def book_pile(*colours):
 
 
 def pencil_pot(colour):
-    pencils = (line(f"M{x / 2} -14L{x} {-32 + abs(x) / 2}", hue, 2.6) for x, hue in ((-7, RED), (0, GOLD), (7, BLUEPRINT)))
+    pencils = (
+        line(f"M{x / 2} -14L{x} {-32 + abs(x) / 2}", hue, 2.6) for x, hue in ((-7, RED), (0, GOLD), (7, BLUEPRINT))
+    )
     return [pencils, solid("M-8 -19H8L7 0H-7Z", colour, barrel)]
 
 
@@ -99,8 +101,10 @@ def metronome(wood=WOOD):
 
 
 def photo_frame(frame=BRASS):
-    friends = [[circle(x, -21, 3.4, "#f0b68f"), path(f"M{x - 5} -6Q{x} -27 {x + 5} -6Z", top)]
-               for x, top in ((-4.5, RED), (4.5, BLUEPRINT))]
+    friends = [
+        [circle(x, -21, 3.4, "#f0b68f"), path(f"M{x - 5} -6Q{x} -27 {x + 5} -6Z", top)]
+        for x, top in ((-4.5, RED), (4.5, BLUEPRINT))
+    ]
     return at(0, 0, pad(-15, -35, 30, 34, 2, frame), rect(-10.5, -30, 21, 24, 0, soft(GLASS)), friends, turn=-3)
 
 

@@ -12,7 +12,9 @@ NIGHTSTAND_HEIGHT, NIGHTSTAND_DEPTH = 78, 52
 
 
 def _feet(width, depth, height, colour):
-    return [lathe([(2.5, 0), (5, height)], colour, x, z) for x in (9 - width / 2, width / 2 - 9) for z in (9, depth - 8)]
+    return [
+        lathe([(2.5, 0), (5, height)], colour, x, z) for x in (9 - width / 2, width / 2 - 9) for z in (9, depth - 8)
+    ]
 
 
 def _wardrobe(colour, front, crown=None, feet=GOLD):
@@ -38,7 +40,9 @@ def starry_wardrobe(colour):
         constellation(((-56, -56), (-40, -84), (-22, -100))),
     ]
     handles = [circle(0, -160, 25, soft(GOLD), **edge(GOLD, 1)), line("M0 -185V-135", dim(GOLD, 0.6), 2.5)]
-    return _wardrobe(colour, [doors, starfield(-66, -284, 132, 250, 34), figures, at(40, -250, crescent(), scale=0.7), handles])
+    return _wardrobe(
+        colour, [doors, starfield(-66, -284, 132, 250, 34), figures, at(40, -250, crescent(), scale=0.7), handles]
+    )
 
 
 def cane_wardrobe(wood=WOOD):
@@ -58,7 +62,9 @@ def _topped(*parts, things):
 
 def drawer_nightstand(colour, fronts=None, legs=GOLD, things=None):
     """`fronts` gives the two drawers colours of their own."""
-    drawers = [[pad(-26, y, 52, 21, 2, tone), knob(0, y + 10.5)] for y, tone in zip((-70, -46), fronts or (colour,) * 2)]
+    drawers = [
+        [pad(-26, y, 52, 21, 2, tone), knob(0, y + 10.5)] for y, tone in zip((-70, -46), fronts or (colour,) * 2)
+    ]
     body = decal(drawers, z=NIGHTSTAND_DEPTH, body=box(60, (21, 73), (0, NIGHTSTAND_DEPTH), colour))
     top = box(65, (73, NIGHTSTAND_HEIGHT), (0, NIGHTSTAND_DEPTH + 2), colour)
     return _topped(_feet(60, NIGHTSTAND_DEPTH, 21, legs), body, top, things=things)
@@ -67,7 +73,9 @@ def drawer_nightstand(colour, fronts=None, legs=GOLD, things=None):
 def fluted_nightstand(colour, top=CREAM, things=None):
     flutes = [line(f"M{x} {-66 - x * x / 110}v58", dim(colour, 0.25), 1.2) for x in (-24, -18, -10, 0, 10, 18, 24)]
     drum = decal([flutes, knob(0, -52)], z=55, body=cylinder(29, (6, 72), colour, z=28))
-    return _topped(cylinder(25, (0, 6), GOLD, z=28), drum, cylinder(32, (72, NIGHTSTAND_HEIGHT), top, z=28), things=things)
+    return _topped(
+        cylinder(25, (0, 6), GOLD, z=28), drum, cylinder(32, (72, NIGHTSTAND_HEIGHT), top, z=28), things=things
+    )
 
 
 def open_nightstand(colour, shelved, things=None):
@@ -88,6 +96,7 @@ def toadstool_nightstand(colour):
 
 def block_nightstand(lower, upper):
     """Two giant toy blocks."""
+
     def block(colour, bottom, x, emblem):
         face = [rect(-22, -34, 44, 29, 4, lit(colour, 0.55)), at(0, -19, emblem)]
         cube = box(56, (0, NIGHTSTAND_HEIGHT / 2), (2, NIGHTSTAND_DEPTH), colour, radius=4)

@@ -7,10 +7,10 @@ from ..groups import clipped
 from ..paint import stroke
 from ..shapes import poly
 from .camera import lying, view
-from .materials import IVORY
 from .shell import FLOOR_DEPTH, Shell, Surface
 
-RAFTER = ((dim(IVORY, 0.3), 13), (dim(IVORY, 0.06), 10))
+TIMBER = "#d2ab82"
+RAFTER = ((dim(TIMBER, 0.35), 13), (TIMBER, 10))
 
 
 @dataclass(frozen=True)
