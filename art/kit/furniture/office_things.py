@@ -2,13 +2,16 @@
 
 from .. import CREAM, HUES, INK, WHITE, WOOD, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored, oval
 from .. import pad, path, poly, ramp, rect, shadow, shine, soft, solid
-from ..room import glow
+from ..room import glow, lighting
 from ..room.light import LAMPLIGHT
 from .finishes import BRASS, STEEL
 from .trinkets import BLUEPRINT
 
 _BIN = "M-24 -54H24L18 -2Q0 3 -18 -2Z"
-_FADING_LIGHT = ramp((0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0))
+
+
+def _light_cone(corners):
+    return lighting(poly(corners, ramp((0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0))))
 
 
 def _waste_paper():
@@ -72,7 +75,7 @@ def tiered_rack(metal=INK):
 
 def bankers_lamp(glass="#2f9e6e"):
     return [
-        poly([(-24, -42), (24, -42), (38, 0), (-38, 0)], _FADING_LIGHT),
+        _light_cone([(-24, -42), (24, -42), (38, 0), (-38, 0)]),
         solid("M-16 0Q-14 -7 -3 -8V-44H3V-8Q14 -7 16 0Z", BRASS, barrel, rim=1),
         solid("M-27 -41Q-27 -60 -14 -60H14Q27 -60 27 -41Z", glass, ball),
         line("M-27 -41H27M13 -40V-27", BRASS, 1.8),
@@ -83,7 +86,7 @@ def bankers_lamp(glass="#2f9e6e"):
 def jointed_lamp(colour):
     """Its head reaches to the left."""
     head = [
-        poly([(-15, 18), (15, 18), (30, 66), (-30, 66)], _FADING_LIGHT),
+        _light_cone([(-15, 18), (15, 18), (30, 66), (-30, 66)]),
         circle(0, 18, 6, WHITE),
         solid("M-5 -8H5L6 0Q16 6 16 18H-16Q-16 6 -6 0Z", colour, barrel),
     ]
@@ -102,7 +105,7 @@ def dome_lamp(colour):
 
 
 def _beam(half, spread):
-    return poly([(-half, 2), (half, 2), (half + spread, 84), (-half - spread, 84)], _FADING_LIGHT)
+    return _light_cone([(-half, 2), (half, 2), (half + spread, 84), (-half - spread, 84)])
 
 
 def bar_picture_light(metal=BRASS):
