@@ -1,0 +1,41 @@
+#include "app/host.h"
+
+#include "app/component_types.h"
+#include "platform/desktop/install_paths.h"
+#include "platform/desktop/services.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+std::unique_ptr<platform::Http> MakeHttpWithLocalHost(platform::HttpOptions options) {
+    if (options.hostFolder.empty()) options.hostFolder = platform::InstallPaths::Host();
+    return platform::MakeHttp(std::move(options));
+}
+
+}  // namespace
+
+Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener& urls)
+    : lock_(options.disk ? nullptr : std::make_unique<platform::FolderLock>(options.dataFolder)),
+      files_(options.dataFolder, options.disk ? std::move(options.disk) : platform::MakeDisk()),
+      preferences_(files_),
+      device_(std::move(options.device)),
+      content_(platform::OpenFolders({platform::InstallPaths::Content(), platform::InstallPaths::BakedContent()})),
+      font_(platform::MakeFont()),
+      http_(MakeHttpWithLocalHost(std::move(options.http))),
+      engine_(
+          {
+              .content = content_.get(),
+              .device = &device_,
+              .files = &files_,
+              .font = font_.get(),
+              .http = http_.get(),
+              .preferences = &preferences_,
+              .speaker = &speaker,
+              .urls = &urls,
+          },
+          options.screenSize, options.seed) {
+    RegisterGameComponents();
+    if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);
+}
+
+}  // namespace Corvella::Scripts

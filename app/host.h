@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/archive.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/font.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "platform/speaker.h"
+#include "platform/url_opener.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Corvella::Scripts {
+
+struct HostOptions {
+    /// Lets the flags that the window and the driver share fill these options.
+    void AddFlags(CLI::App& app);
+
+    std::string dataFolder;
+    engine::Vec2i screenSize{1280, 720};
+    platform::DeviceOverrides device;
+    platform::HttpOptions http;
+    std::uint64_t seed = 1;
+    std::string firstScene = "0_LAUNCH";
+    /// The real disk, with the data folder locked, when not given.
+    std::unique_ptr<platform::Disk> disk;
+};
+
+/// Starts the game on the desktop's services. The window and the driver each add their own eyes, ears and clock.
+class Host {
+public:
+    /// Throws, in words for the player, when the game cannot run here.
+    Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener& urls);
+
+    engine::Engine& engine() { return engine_; }
+
+private:
+    std::unique_ptr<platform::FolderLock> lock_;
+    platform::Files files_;
+    platform::Preferences preferences_;
+    platform::Device device_;
+    std::unique_ptr<platform::Archive> content_;
+    std::unique_ptr<platform::Font> font_;
+    std::unique_ptr<platform::Http> http_;
+    engine::Engine engine_;
+};
+
+}  // namespace Corvella::Scripts

@@ -1,0 +1,63 @@
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/host.h"
+#include "engine/draw/renderer.h"
+#include "platform/desktop/log_file.h"
+#include "platform/desktop/services.h"
+#include "platform/desktop/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+void RunUntilQuit(engine::Engine& game, platform::Window& window) {
+    engine::Renderer renderer(window.graphics());
+    for (Clock::time_point lastFrame = Clock::now(); !game.QuitRequested();) {
+        for (const platform::InputEvent& event : window.PollEvents()) game.Handle(event);
+        if (game.IsPaused()) {
+            window.WaitForEvents(0.25);
+            lastFrame = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        game.RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
+        renderer.Draw();
+        window.graphics().Present();
+        // A little short of a frame, so that a display that paces the frames itself is never kept waiting.
+        std::this_thread::sleep_until(now + Seconds(0.95 / engine::Time::TargetFrameRate()));
+    }
+    game.AnnounceQuit();
+}
+
+void Play(Corvella::Scripts::HostOptions options) {
+    if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
+    options.seed = std::random_device()();
+    const std::string logPath = options.dataFolder + "/hollivar.log";
+
+    platform::Window window("Hollivar", {options.screenSize.x, options.screenSize.y}, platform::Window::Visible);
+    const auto speaker = platform::MakeSpeaker();
+    const auto urls = platform::MakeUrlOpener();
+    Corvella::Scripts::Host host(std::move(options), *speaker, *urls);
+    platform::Log::SetSink(platform::MakeLogFile(logPath));
+    RunUntilQuit(host.engine(), window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Hollivar: blast puzzles, win stars and renovate fourteen rooms.");
+    Corvella::Scripts::HostOptions options;
+    options.AddFlags(app);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        Play(std::move(options));
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "hollivar: {}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,78 @@
+#include "tests/support/game_test.h"
+
+#include <algorithm>
+
+namespace Corvella::Scripts {
+namespace {
+
+bool Contains(std::string_view text, std::string_view words) { return text.find(words) != std::string_view::npos; }
+
+std::string DescribeScreen(const Driver& game) {
+    std::string screen = fmt::format("at {:.1f} s in {}, with the buttons:", game.Elapsed(), Scenes::Active());
+    for (const ButtonState& button : game.Buttons()) screen += fmt::format("\n  {} ({})", button.path, button.action);
+    return screen;
+}
+
+}  // namespace
+
+void GameTest::Launch(std::string scene) {
+    Close();
+    DriverOptions options;
+    options.dataFolder = folder.Path();
+    options.firstScene = std::move(scene);
+    if (configure) configure(options);
+    options.now = now_.value_or(options.now);
+    game = std::make_unique<Driver>(std::move(options));
+}
+
+void GameTest::Relaunch(std::string scene, std::chrono::seconds away) {
+    game->Quit();
+    game->SkipTime(away);
+    Launch(std::move(scene));
+}
+
+void GameTest::Click(std::string_view name) {
+    constexpr double kPatience = 30, kLookEvery = 0.1;
+    for (double waited = 0; waited < kPatience; waited += kLookEvery) {
+        const auto button = game->FindButton(name);
+        // One that is still sliding in would be gone from under the finger by the release.
+        game->Wait(button ? 0.03 : kLookEvery);
+        const auto again = button ? game->FindButton(name) : std::nullopt;
+        if (again && Distance(again->point, button->point) <= 2) return game->Tap(again->point);
+    }
+    throw std::runtime_error(fmt::format("no button {} came within reach {}", name, DescribeScreen(*game)));
+}
+
+bool GameTest::Shows(std::string_view words) const {
+    return std::ranges::any_of(game->Texts(), [words](const TextState& each) { return Contains(each.text, words); });
+}
+
+void GameTest::WaitFor(const std::function<bool()>& condition, double limit) {
+    if (!game->WaitUntil(condition, limit)) throw std::runtime_error("waited in vain " + DescribeScreen(*game));
+}
+
+void GameTest::WaitForScene(std::string_view name) {
+    WaitFor([name] { return Scenes::Active() == name; });
+}
+
+int GameTest::TimesPlayed(std::string_view sound) const {
+    const std::string file = fmt::format("/{}.ogg", sound);
+    return std::ranges::count_if(game->speaker.played, [&](const auto& each) { return each.file.ends_with(file); });
+}
+
+void GameTest::ExpectError(std::string_view words) {
+    const auto accepted =
+        std::erase_if(game->errors, [words](const std::string& each) { return Contains(each, words); });
+    EXPECT_GT(accepted, 0u) << "no error mentions " << words;
+}
+
+void GameTest::TearDown() { Close(); }
+
+void GameTest::Close() {
+    if (!game) return;
+    EXPECT_EQ(game->errors, std::vector<std::string>{});
+    now_ = game->Now();
+    game.reset();
+}
+
+}  // namespace Corvella::Scripts

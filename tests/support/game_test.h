@@ -1,0 +1,47 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+#include "tools/driver/driver.h"
+
+namespace Corvella::Scripts {
+
+/// Plays the real game in a data folder of its own. A logged error that the test did not expect fails it.
+class GameTest : public testing::Test {
+protected:
+    /// Starts the game, in no scene when `scene` is empty. One that is running is first ended as by a crash.
+    void Launch(std::string scene = "0_LAUNCH");
+    /// Closes the game properly and starts it again after some time away.
+    void Relaunch(std::string scene = "0_LAUNCH", std::chrono::seconds away = {});
+
+    /// Waits until a tap would reach the button with this action or path ending, and taps it.
+    void Click(std::string_view button);
+    bool CanClick(std::string_view button) const { return game->FindButton(button).has_value(); }
+    /// Whether a text that is showing contains these words.
+    bool Shows(std::string_view words) const;
+    /// Fails the test at once when the condition does not come true in time.
+    void WaitFor(const std::function<bool()>& condition, double limit = 30);
+    void WaitForScene(std::string_view name);
+    int TimesPlayed(std::string_view sound) const;
+
+    /// Accepts the logged errors that contain these words; there must be one.
+    void ExpectError(std::string_view words);
+
+    void TearDown() override;
+
+    TempFolder folder;
+    /// For the next launch.
+    std::function<void(DriverOptions&)> configure;
+    std::unique_ptr<Driver> game;
+
+private:
+    void Close();
+
+    std::optional<platform::UtcTime> now_;
+};
+
+}  // namespace Corvella::Scripts

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/host.h"
+#include "core/prelude.h"
+#include "platform/headless/recording_speaker.h"
+#include "platform/headless/recording_url_opener.h"
+
+namespace Corvella::Scripts {
+
+struct DriverOptions : HostOptions {
+    int fps = 60;
+    /// The device's clock at launch. It moves on with the driver's time.
+    platform::UtcTime now = std::chrono::sys_days(std::chrono::year(2030) / 1 / 15) + std::chrono::hours(12);
+};
+
+/// A button that a tap at `point` would reach now.
+struct ButtonState {
+    std::string path;
+    std::string action;
+    Vec2 point;
+};
+
+struct TextState {
+    std::string path;
+    std::string text;
+    bool overflow;
+};
+
+/// The real game on a virtual clock, with no window. Points are screen pixels from the top left, and input takes the
+/// path that a player's does. There is one at a time.
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    void RunFrame();
+    void Wait(double seconds);
+    /// Runs until the condition holds; false when it still does not after `limit` seconds.
+    bool WaitUntil(const std::function<bool()>& condition, double limit = 30);
+    /// Seconds since launch, paused ones included.
+    double Elapsed() const { return elapsed_; }
+    platform::UtcTime Now() const;
+    /// Moves the device's clock without running frames, as while the game is paused.
+    void SkipTime(std::chrono::seconds span) { launchTime_ += span; }
+
+    // Each of these runs the frames that it takes.
+    void Tap(Vec2 point);
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release();
+    /// Press, move there over a fifth of a second, and release.
+    void Drag(Vec2 from, Vec2 to);
+    void Pinch(float pixels);
+    void PressKey(platform::Key key);
+    void Type(std::string text);
+    void LoadScene(std::string name);
+
+    void SetFocus(bool focused) { Send(platform::FocusEvent{focused}); }
+    void SetPaused(bool paused) { Send(platform::PauseEvent{paused}); }
+    /// Closes the game as closing its window does. Destroying the driver without it is like a crash.
+    void Quit();
+    bool HasQuit() { return host_.engine().QuitRequested(); }
+
+    platform::Bitmap Screenshot();
+    void SaveScreenshot(const std::string& file);
+
+    std::vector<ButtonState> Buttons() const;
+    /// The first button whose action, or the end of whose path, is `name`.
+    std::optional<ButtonState> FindButton(std::string_view name) const;
+    std::vector<TextState> Texts() const;
+    static Vec2 PointOf(Vec2 world);
+    /// The middle of an interface object, or the position of any other.
+    static Vec2 PointOf(const Object& object) { return PointOf(object.WorldRect().Center()); }
+
+    Host& host() { return host_; }
+
+    std::vector<std::string> errors;  ///< Everything that was logged as an error.
+    platform::RecordingSpeaker speaker;
+    platform::RecordingUrlOpener urls;
+
+private:
+    struct Display;
+
+    HostOptions Prepare(DriverOptions& options);
+    void Send(const platform::InputEvent& event) { host_.engine().Handle(event); }
+    void SendPointer(platform::PointerEvent::Action action, Vec2 point);
+
+    double frameTime_;
+    double elapsed_ = 0;
+    platform::UtcTime launchTime_;
+    Vec2 pointer_{};
+    Host host_;
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace Corvella::Scripts
