@@ -1,8 +1,8 @@
-# Sets `result` to the sources below the given folders, without the programs' entry points.
+# Sets `result` to the sources below the given folders, without the programs' entry points and the benchmarks.
 function(hollivar_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${patterns})
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|^tools/bench/")
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

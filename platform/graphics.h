@@ -37,6 +37,8 @@ public:
     /// Starts a black frame and returns the size in pixels of the part of the output that shows the game.
     virtual PixelSize BeginFrame() = 0;
     virtual void Present() = 0;
+    /// Returns when everything drawn so far is really done, as a measurement needs.
+    virtual void Finish() = 0;
     /// The frame drawn so far.
     virtual Bitmap ReadPixels() = 0;
 

@@ -88,7 +88,7 @@ void Painter::Polygon(platform::Texture* texture, std::span<const Corner> corner
     const int first = static_cast<int>(vertices_.size());
     for (const Corner& corner : corners) {
         const Vec2 pixel = toPixels_(corner.position);
-        vertices_.push_back({pixel.x, pixel.y, Blended(corner.color), Clamp01(corner.uv.x), Clamp01(corner.uv.y)});
+        vertices_.push_back({pixel.x, pixel.y, Blended(corner.color), corner.uv.x, corner.uv.y});
     }
     for (int i = 2; i < std::ssize(corners); ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }

@@ -83,6 +83,12 @@ PixelSize SdlGraphics::BeginFrame() {
     return {view.w, view.h};
 }
 
+void SdlGraphics::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Pixel pixel;
+    SDL_RenderReadPixels(renderer_.get(), &corner, sdl::kPixelFormat, &pixel, sizeof pixel);
+}
+
 Bitmap SdlGraphics::ReadPixels() {
     SDL_Rect view;
     SDL_RenderGetViewport(renderer_.get(), &view);

@@ -14,6 +14,7 @@ public:
 
     PixelSize BeginFrame() override;
     void Present() override { SDL_RenderPresent(renderer_.get()); }
+    void Finish() override;
     Bitmap ReadPixels() override;
     std::unique_ptr<Texture> CreateTexture(const Bitmap& bitmap) override;
     std::unique_ptr<Texture> CreateTarget(PixelSize size) override;

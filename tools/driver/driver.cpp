@@ -128,9 +128,14 @@ void Driver::Quit() {
     host_.engine().AnnounceQuit();
 }
 
-platform::Bitmap Driver::Screenshot() {
+void Driver::Draw() {
     if (!display_) display_ = std::make_unique<Display>();
     display_->renderer.Draw();
+    display_->window.graphics().Finish();
+}
+
+platform::Bitmap Driver::Screenshot() {
+    Draw();
     return display_->window.graphics().ReadPixels();
 }
 

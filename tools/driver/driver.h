@@ -67,6 +67,8 @@ public:
     void Quit();
     bool HasQuit() { return host_.engine().QuitRequested(); }
 
+    /// Draws the present frame off screen.
+    void Draw();
     platform::Bitmap Screenshot();
     void SaveScreenshot(const std::string& file);
 
