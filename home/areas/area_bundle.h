@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "engine/data/library.h"
+
+namespace Corvella::Scripts {
+
+/// A downloaded area: a zip of one template and its pictures, read in place and trusted with nothing else.
+class AreaBundle {
+public:
+    /// Throws unless the file is whole, within the limits, and begins with the template of an area.
+    explicit AreaBundle(const std::string& path);
+
+    /// The area's template, which lasts as long as the bundle.
+    const Object& FirstAsset() const { return *firstAsset_; }
+
+private:
+    Library library_;
+    Ref<Object> firstAsset_;
+};
+
+}  // namespace Corvella::Scripts

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "level/game_state.h"
+
+namespace Corvella::Scripts {
+
+struct TutorialLevel;
+struct TutorialLevelDescription;
+enum class BonusItemTypes;
+
+/// Runs the tutorial sequences, a popup a step, in step with the level's states.
+class TutorialManager : public Component {
+public:
+    static inline Ref<TutorialManager> Instance;
+    static void Describe(Type<TutorialManager>& type);
+
+    /// Leaves the tutorial for the objective banner, or for play itself on the first levels.
+    static void StartGame();
+    /// Empty for an unknown step id.
+    static std::string GetTutorialText(std::string_view step);
+
+    void ShowNextTutorial(float seconds);
+    void Configure(const TutorialLevelDescription& step);
+
+    void OnCreate() override { Instance = this; }
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int BonusLevelTutorialID = -100;
+    int DoubleBonusLevelTutorialID = -101;
+    bool isAnyTutorialShowing = false;
+
+private:
+    void OnGamestateChanged(GameState state);
+    void OnTutorialShow(int id, PopupAlignmentOptions alignment, BonusItemTypes bonusType);
+    void Begin(const TutorialLevel* sequence);
+
+    const TutorialLevel* tut = nullptr;
+    int index = -1;
+    bool isBonusTutorial = false;
+    PopupAlignmentOptions BonusPopupAlignment = PopupAlignmentOptions::Up1;
+    BonusItemTypes BonusTutorialBonusType{};
+};
+
+}  // namespace Corvella::Scripts
