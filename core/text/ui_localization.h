@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace Corvella::Scripts {
+
+/// Fills its object's text by key, and again when the language changes. Without a key it leaves the text to code.
+class UILocalization : public Component {
+public:
+    static void Describe(Type<UILocalization>& type);
+
+    virtual void Initialize();
+    virtual void Localize();
+    void SetKey(std::string key);
+    void SetTextValue(const std::string& text);
+    bool IsHasTextObject() const;
+
+    void OnLoaded() override;
+    void OnCreate() override;
+
+    std::optional<std::string> Key;
+};
+
+/// Its `Key` is a format, whose places {0}, {1} ... take the texts of `Keys`.
+class UILocalizationKeys : public UILocalization {
+public:
+    static void Describe(Type<UILocalizationKeys>& type);
+
+    void Localize() override;
+    /// The distinct places of `Key`.
+    std::vector<std::string> GetParceKeys() const;
+    void CreateLocalKeys() { Keys.resize(GetParceKeys().size()); }
+
+    void OnLoaded() override;
+
+    std::vector<std::string> Keys;
+};
+
+}  // namespace Corvella::Scripts
