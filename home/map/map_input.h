@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace Corvella::Scripts {
+
+/// Reopens the option panel of a placed decoration on a long press.
+class InputManager : public Component {
+public:
+    void OnUpdate() override;
+
+private:
+    static constexpr float TOUCH_LOADING_START_WAIT_TIME = 0.02f;
+    static constexpr float TOUCH_WAITTIME = 0.5f;
+
+    void BeginPress();
+    void HoldPress();
+    void EndPress();
+
+    double PressTime = 0;
+    bool isDecorTouchedStarted = false;
+    bool isLoadingShowingStarted = false;
+};
+
+/// Lets the back key leave the clean view, a task's panel and the option panel.
+class EditViewController : public Component {
+public:
+    /// Whether there is something for the back key to leave.
+    static bool IsEditing();
+
+    void OnLateUpdate() override;
+};
+
+}  // namespace Corvella::Scripts
