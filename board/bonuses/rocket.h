@@ -1,0 +1,22 @@
+#pragma once
+
+#include "board/bonuses/bonus_item.h"
+
+namespace Corvella::Scripts {
+
+/// Clears its row or, turned upright, its column.
+class Rocket : public BonusItem {
+public:
+    void OnEnable() override;
+
+    bool IsHorrizontal() const { return object().LocalRotation() == 0; }
+    void SetHorizontal(bool horizontal) { Rotate(horizontal ? 0 : -90); }
+    void SetRocketIdleAnimSpriteVisiblity(bool show);
+
+private:
+    void AnimateBonus(bool byTouch, Callback callback) override;
+    void DoubleBonusStartAnimation(BonusItem& secondBonus, Callback callback, float time) override;
+    Routine AnimateRocketRocket(Ref<BonusItem> partner, Callback callback, float time);
+};
+
+}  // namespace Corvella::Scripts
