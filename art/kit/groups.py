@@ -32,6 +32,11 @@ def around(count, *parts):
     return join(at(0, 0, drawing, turn=360 * i / count) for i in range(count))
 
 
+def row(pitch, *things):
+    """Things side by side, centred on the origin."""
+    return [at((i - (len(things) - 1) / 2) * pitch, 0, thing) for i, thing in enumerate(things)]
+
+
 def clipped(shape, *parts):
     """Only what lies inside `shape`, which is one or more plain shapes (not a group)."""
     return group(parts, clip_path=define("clipPath", shape))

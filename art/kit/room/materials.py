@@ -149,8 +149,9 @@ def marble(ground, vein, size=130):
     def pattern(width, height, chance):
         yield tiles(ground, size=(size, size), grout=dim(ground, 0.16), variety=0.04)(width, height)
         for *_, x, y in _grid(width, height, size / 2, size):
-            bends = "".join(f"l{chance.randint(-6, 22)} {chance.randint(8, 26)}" for _ in range(5))
-            yield line(f"M{x} {y + chance.randrange(size // 2)}{bends}", mix(ground, vein, 0.5), chance.uniform(0.7, 2))
+            bends = "".join(f"q{chance.randint(0, 34)} {chance.randint(0, 26)} 34 26" for _ in range(3))
+            streak = f"M{x} {y + chance.randrange(size)}{bends}"
+            yield [line(streak, mix(ground, vein, 0.6), breadth, opacity=0.12) for breadth in (16, 7, 2)]
 
     return _material(ground, pattern)
 
