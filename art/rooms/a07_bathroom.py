@@ -215,6 +215,7 @@ room.furnish(
     plumbing.close_coupled_toilet(IVORY, PEONY),
     plumbing.pull_chain_toilet(IVORY, WALNUT),
     plumbing.pod_toilet(IVORY, PLUM),
+    anchor=(220, 410),
     icon_type="TOOLBOX",
 )
 room.furnish("DOOR", door_place, door(LAGOON), door(PEONY, "glazed", view=bay), door(OAK, "barn"))
