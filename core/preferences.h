@@ -18,6 +18,7 @@ inline constexpr char kIsSplashShowing[] = "isSplashShowing";
 inline constexpr char kPlayerFirstTimeFlow[] = "PLAYER_FIRST_TIME_FLOW";
 inline constexpr char kIsTaskIconTutorialFingerShown[] = "isTaskIconTutorialFingerShown";
 inline constexpr char kOpenLevelTest[] = "OpenLevelTest";
+inline constexpr char kConsecutiveFailCount[] = "ConsecutiveFailCount";
 inline constexpr char kDateOfExit[] = "DateOfExit";
 inline constexpr char kRestLifeTimer[] = "RestLifeTimer";
 inline constexpr char kDateReward[] = "DateReward";

@@ -65,13 +65,9 @@ public:
 
     // Moves.
     void ActivateItem(Item& itemMatching);
-    /// A piece was collected on the bottom row. Unlike a tap, this leaves an armed booster alone.
-    void ItemCollected(Item& item);
     Routine ActivateItemAndMatch(Ref<Item> itemMatching);
     void AddMatches();
     void FinishDestroy();
-    /// Whether a tap on some piece would be a move.
-    bool HasLegalMove() const;
     /// Whether a move is still being played out.
     bool IsMoveRunning() const { return runningMoves_ > 0; }
     void PlayerInputDelayTimer();
@@ -197,8 +193,77 @@ public:
     int PRECALCULATED_WIN_COINS = 0;
 
 private:
-    int runningMoves_ = 0;
+    static void AbandonLevel(int num);
+    void HandleShortcuts();
+    Routine DelayedCallCour(float sec, std::function<void()> callback);
+
+    bool CanEnter(GameState state) const;
+    void RunEntry();
+    void LogStateCrumb(GameState state, std::string_view crumb);
+    void ShowObjective();
+    void EnterPlaying();
+    void EnterPrefailed();
+    void EnterGameOver();
+    void EnterPreWin();
+    void ShowPreComplete();
+    void EnterPreWinAnimation();
+    void EnterWin();
+    void RaiseWinLose(bool fail) const;
+    static void ReportWin(int played);
+
+    void ApplyArmedBooster(Item& item);
+    void SpendMove();
+    bool CanFire(const Item& item) const;
+    std::vector<Ref<Item>> GroupOf(const Item& item);
+    void RefuseLonePiece(Item& item);
+    void PlayBreakSound();
+    void BlastGroup(Item& tapped, const std::vector<Ref<Item>>& group);
+    Routine MakeBonus(Ref<Item> tapped, std::vector<Ref<Item>> group);
+    Ref<Task> Gather(Item& piece, Vec2 destination);
+    void BreakGathered(Item& piece);
+    Ref<Item> PlaceBonus(int bonusNum, int color, const std::vector<Vec2i>& cells);
+    Routine TeachBonus(int row, BonusItemTypes type);
+    bool CanTeach() const;
+    Routine FireBonus(Ref<Item> tapped);
+    void PullBonusesTogether(Vec2 destination);
+    Routine FireQueuedBonuses();
+    Routine FinishMove();
+
+    void WarnOfMovesLeft();
+    void FixWinReward();
+    void ShowRewardGrowth();
+    void LaunchTrail(Item& target);
+    void TurnMoveIntoRocket(Item* target);
+    std::vector<Ref<BonusItem>> BonusesOnBoard() const;
+
+    Routine AwaitRestAfterHandWash();
+    Routine RecountAfterHandWash();
+    void QueueLampsAround(const Item& lamp);
+
     GameState gameState = GameState::Prepare;
+    GameState BreadID = GameState::Prepare;  ///< The state that was logged last.
+
+    // Each happens once a level.
+    bool InitalFieldPunchAnimDone = false;
+    bool boostSetup = false;
+    bool isFiveBannerShownOnce = false;
+    bool isVoiceOverPlayedOnce = false;
+
+    float PlayerItemInputDelayCounter = 0.3f;
+    int ItemBreakIndex = 0;
+    int MovesRemainingCheck = 100;
+    int MatchBlastVoiceOverMovesGapCount = 2;
+    int MatchBlastVoiceOverMinMovesCount = 3;
+
+    // Moves overlap, so what one of them holds is released only when the last lets go.
+    int runningMoves_ = 0;
+    int fallHolds_ = 0;
+    int appearingBonuses_ = 0;
+    Ref<Task> lastMoveGuardEnd_;
+
+    std::vector<Ref<Square>> BubblesOccupiedSquareList;
+    int lastmovechecked = 0;
+    std::vector<Ref<Item>> LinkedLightsList;
 };
 
 }  // namespace Corvella::Scripts

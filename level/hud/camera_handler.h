@@ -22,7 +22,7 @@ public:
     static Rect GetWorldRect(const Object& element, Vec2 scale);
 
     Ref<Field> field;
-    Ref<Object> rect;  ///< Marks where on the screen the board is to appear.
+    Ref<Object> rect;  ///< Marks where the board is to appear. Its parent is the room that the board may take.
     Ref<Camera> MainCamera;
     Vec2 savepos{};
     bool shake = false;
@@ -31,6 +31,7 @@ public:
 
 private:
     void ReAdjustRect();
+    void ZoomOutToFit();
     Routine FrameBoard();
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "board/target_sprite.h"
 #include "core/prelude.h"
+#include "level/data/target.h"
 #include "level/targets/target_show_location.h"
 
 namespace Corvella::Scripts {
@@ -54,7 +54,9 @@ private:
 
     bool AwaitsHandWashPiece() const;
     bool ShowsIconOf(const Item& item) const;
-    int CountOverlays(const std::vector<Sprite>& pictures) const;
+    /// As opposed to a level that is still to come, which has no board to count on.
+    bool ShowsLevelInPlay() const;
+    bool CountsFromBoard() const;
     void CountLanding();
     void AnimateSprite(const Sprite& spr, Vec2 pos, Item& item, Vec2 targetPosition, Landing callback);
     static Ref<Object> CreateSprite(const Sprite& spr, Vec2 pos);

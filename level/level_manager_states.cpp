@@ -1,0 +1,113 @@
+// The state machine, and the states that lead into play.
+
+#include <ranges>
+
+#include "board/bonuses/bonus_item.h"
+#include "board/field.h"
+#include "board/pieces/item.h"
+#include "board/pieces/item_type_changer.h"
+#include "core/game_manager.h"
+#include "core/popups/popup_manager.h"
+#include "core/settings/boost_settings.h"
+#include "core/sound/sound_base.h"
+#include "economy/analytics/analytics_manager.h"
+#include "engine/base/random.h"
+#include "level/hud/game_ui_manager.h"
+#include "level/level_manager.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+constexpr int kBoosterCandidates = 10;
+
+bool CanTakeBooster(const Ref<Item>& item) {
+    return !item->bonus && !item->overlapItem() && item->object().Get<ItemTypeChanger>();
+}
+
+void PlaceBooster(BoostType booster, ItemTypeChanger& piece) {
+    Ref<Item> made;
+    if (booster == BoostType::Pinwheel) made = piece.SetPinwheel(true);
+    if (booster == BoostType::Bomb) made = piece.SetBomb(true);
+    if (booster == BoostType::Rocket) made = piece.SetRocket(true);
+    if (made) LevelManager::PlayBoosterCombineSound(made->bonus->type);
+}
+
+}  // namespace
+
+bool LevelManager::IsDecided() const {
+    using enum GameState;
+    return gameState == PreWin || gameState == PreWinAnimation || gameState == Win || gameState == GameOver;
+}
+
+bool LevelManager::CanEnter(GameState state) const {
+    using enum GameState;
+    return !IsDecided() || (gameState == PreWin && state == PreWinAnimation) ||
+           (gameState == PreWinAnimation && state == Win);
+}
+
+void LevelManager::SetGameState(GameState state) {
+    if (!CanEnter(state)) return;
+    gameState = state;
+    OnGamestateChanged(state);
+    // A handler that set another state has run that state's entry already.
+    if (gameState == state) RunEntry();
+}
+
+void LevelManager::RunEntry() {
+    switch (gameState) {
+        case GameState::Prepare:
+            SetGameState(GameState::CameraAnimation);
+            return LogStateCrumb(GameState::Prepare, "MATCH_PREPARE");
+        case GameState::CameraAnimation: return GameUiManager::Instance->ShowMatchBlastHUD();
+        case GameState::ShowIngameObjective: return ShowObjective();
+        case GameState::Playing: return EnterPlaying();
+        case GameState::Regen:
+            LogStateCrumb(gameState, "MATCH_Regen");
+            StartRoutine(RegenLevel());
+            return;
+        case GameState::Prefailed: return EnterPrefailed();
+        case GameState::GameOver: return EnterGameOver();
+        case GameState::PreWin: return EnterPreWin();
+        case GameState::PreWinAnimation: return EnterPreWinAnimation();
+        case GameState::Win: return EnterWin();
+        case GameState::PrepareTutorial:
+        case GameState::Tutorial:
+        case GameState::SwitchTutorial:
+        case GameState::Pause: return;
+    }
+}
+
+void LevelManager::LogStateCrumb(GameState state, std::string_view crumb) {
+    if (std::exchange(BreadID, state) != state) AnalyticsManager::LogBreadCrumbMessage(crumb);
+}
+
+void LevelManager::ShowObjective() {
+    if (std::exchange(isSkipInitalObjectiveBanner, false)) return SetGameState(GameState::Playing);
+
+    LogStateCrumb(gameState, "MATCH_ShowIngameObjective");
+    popupManager->play2->Show()->OnHide.Subscribe(this, [this] { SetGameState(GameState::Playing); });
+    if (std::exchange(InitalFieldPunchAnimDone, true)) return;
+    SoundBase::Instance->PlayMatchObjecitveBannerVoiceOver();
+    StartRoutine(field->FieldPunchLevelStartEffect());
+}
+
+void LevelManager::EnterPlaying() {
+    LogStateCrumb(gameState, "MATCH_PLAYING");
+    if (!boostSetup) StartRoutine(SetBoosts());
+}
+
+Routine LevelManager::SetBoosts() {
+    boostSetup = true;
+    // Taken at once, so that leaving the level meanwhile does not carry them into the next.
+    const std::vector<BoostType> boosters = std::exchange(GameManager::Instance->boostTypes, {});
+    for (const BoostType booster : boosters | std::views::take(kBoosterCandidates)) {
+        // Chosen one at a time, as the player may already be blasting pieces.
+        std::vector<Ref<Item>> pieces = field->GetRandomItems(kBoosterCandidates, true, true);
+        const auto piece = std::ranges::find_if(pieces, CanTakeBooster);
+        if (piece == pieces.end()) break;
+        PlaceBooster(booster, *(*piece)->object().Get<ItemTypeChanger>());
+        co_await Seconds(0.4f);
+    }
+}
+
+}  // namespace Corvella::Scripts
