@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "tools/driver/level_state.h"
+
 namespace Corvella::Scripts {
 namespace {
 
@@ -74,6 +76,23 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands{
     {"quit", [](Driver&, Arguments&) { Application::Quit(); }},
 };
 
+Json JsonOf(const PieceState& piece) {
+    return {
+        {"column", piece.cell.x},  {"row", piece.cell.y},  {"x", int(piece.point.x)},
+        {"y", int(piece.point.y)}, {"name", piece.name},   {"type", NameOf(piece.type)},
+        {"color", piece.color},    {"group", piece.group}, {"overlay", piece.overlay ? Json(*piece.overlay) : Json()},
+        {"falling", piece.falling}};
+}
+
+Json JsonOf(const LevelState& level) {
+    Json json{{"number", level.number}, {"state", NameOf(level.state)}, {"moves", level.moves},
+              {"width", level.size.x},  {"height", level.size.y},       {"targets", Json::array()},
+              {"pieces", Json::array()}};
+    for (const auto& [count, done] : level.targets) json["targets"].push_back({{"count", count}, {"done", done}});
+    for (const PieceState& piece : level.pieces) json["pieces"].push_back(JsonOf(piece));
+    return json;
+}
+
 Json State(const Driver& driver) {
     Json state{{"scene", Scenes::Active()},      {"time", std::round(driver.Elapsed() * 1000) / 1000},
                {"errors", driver.errors.size()}, {"popups", Json::array()},
@@ -84,6 +103,7 @@ Json State(const Driver& driver) {
     for (const auto& [path, text, overflow] : driver.Texts()) {
         state["texts"].push_back({{"path", path}, {"text", text}, {"overflow", overflow}});
     }
+    if (const auto level = LevelState::Read()) state["level"] = JsonOf(*level);
     return state;
 }
 
