@@ -58,7 +58,7 @@ const PieceState& ChooseTap(const LevelState& level, RandomStream& chance) {
 void LevelTest::OpenLevel(int number, const std::string& file, const std::function<void()>& prepare) {
     Launch("");
     if (!file.empty()) Resources::OverrideAsset(Level::Path(number), file);
-    const Ref<Object> services = Instantiate(*Resources::Template("Shared/Services"));
+    Instantiate(*Resources::Template("Shared/Services"));
     PlayerProgressData& progress = *PlayerProgressData::Instance;
     progress.SetMatchLevelNum(number);
     progress.SetTutorialOfBoosterShown(number);

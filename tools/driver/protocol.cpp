@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/base/enum_names.h"
 #include "tools/driver/level_state.h"
 
 namespace Corvella::Scripts {
