@@ -30,6 +30,9 @@ public:
 /// Dropping the last handle cancels the transfer.
 using TransferHandle = std::shared_ptr<Transfer>;
 
+/// Added to the path of a download while it runs. Only a crash leaves such a file behind.
+inline constexpr char kUnfinishedSuffix[] = ".part";
+
 /// GET requests over HTTPS or HTTP that never block. An empty or unusable address is done, and failed, at once.
 class Http {
 public:

@@ -8,8 +8,8 @@ namespace Corvella::Scripts {
 /// A downloaded area: a zip of one template and its pictures, read in place and trusted with nothing else.
 class AreaBundle {
 public:
-    /// Throws unless the file is whole, within the limits, and begins with the template of an area.
-    explicit AreaBundle(const std::string& path);
+    /// Throws unless the file is whole, within the limits, and begins with the area template of that name.
+    AreaBundle(const std::string& path, const std::string& name);
 
     /// The area's template, which lasts as long as the bundle.
     const Object& FirstAsset() const { return *firstAsset_; }

@@ -48,7 +48,7 @@ public:
     AREAS CurrentlyDownloadingArea{};
 
 private:
-    Ref<AreaPageCardController> AddCard(std::string name);
+    Ref<AreaPageCardController> AddCard(AREAS area, std::string name);
     void ScrollToCurrentlyPlayingArea(AREAS area);
 
     std::vector<Ref<AreaPageCardController>> AreaCardsOBJ;

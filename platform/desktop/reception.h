@@ -43,7 +43,7 @@ public:
 
 private:
     void RequireFits(std::size_t length) const;
-    std::string PartPath() const { return *path_ + ".part"; }
+    std::string PartPath() const { return *path_ + kUnfinishedSuffix; }
     Descriptor& Part();
     void Commit();
     void Close();
