@@ -21,6 +21,10 @@ public:
     static std::string GetTutorialText(std::string_view step);
 
     void ShowNextTutorial(float seconds);
+    /// The same, once no move is being played out.
+    Routine ShowNextTutorialAfterMove(float seconds);
+    /// Cuts the running sequence short and goes straight to play.
+    void ResumePlay();
     void Configure(const TutorialLevelDescription& step);
 
     void OnCreate() override { Instance = this; }
@@ -32,15 +36,24 @@ public:
     bool isAnyTutorialShowing = false;
 
 private:
+    /// What the level asked to have explained.
+    struct BonusLesson {
+        int sequence;
+        PopupAlignmentOptions BonusPopupAlignment;
+        BonusItemTypes BonusTutorialBonusType;
+    };
+
     void OnGamestateChanged(GameState state);
     void OnTutorialShow(int id, PopupAlignmentOptions alignment, BonusItemTypes bonusType);
     void Begin(const TutorialLevel* sequence);
+    void Advance();
+    /// Whether the sequence that has ended gave way to a bonus sequence that had been waiting for it.
+    bool BeginWaitingLesson();
 
-    const TutorialLevel* tut = nullptr;
+    const TutorialLevel* tut = nullptr;  ///< Null between sequences.
     int index = -1;
-    bool isBonusTutorial = false;
-    PopupAlignmentOptions BonusPopupAlignment = PopupAlignmentOptions::Up1;
-    BonusItemTypes BonusTutorialBonusType{};
+    std::optional<BonusLesson> runningLesson_;
+    std::optional<BonusLesson> waitingLesson_;
 };
 
 }  // namespace Corvella::Scripts
