@@ -19,10 +19,21 @@
 #include "level/level_manager.h"
 #include "level/targets/target_container.h"
 #include "level/targets/target_object.h"
+#include "level/tutorial/tutorial_game_popup.h"
+#include "level/tutorial/tutorial_manager.h"
+#include "level/tutorial/tutorial_parts.h"
 
 // Economy
 
 // Home
+#include "home/areas/area_card_images.h"
+#include "home/areas/area_information.h"
+#include "home/areas/area_page_card_controller.h"
+#include "home/areas/area_page_manager.h"
+#include "home/areas/asset_bundle_controller.h"
+#include "home/areas/asset_bundle_downloader.h"
+#include "home/areas/coming_soon.h"
+#include "home/areas/game_assets_url.h"
 
 namespace Corvella::Scripts {
 
@@ -35,10 +46,15 @@ void RegisterGameComponents() {
     RegisterComponents<LevelManager, TargetContainer, TargetObject, TargetObjectFail, LevelCounter, ScoreCounter>();
     RegisterComponents<GameUiManager, CameraHandler, BackgroundBlackoutHandler, BackgroundsForStaticMap>();
     RegisterComponents<TrailEffect, CoinFlyController, ScoreAnimation>();
+    RegisterComponents<TutorialManager, TutorialGamePopup, TutorialPopup>();
+    RegisterComponents<BoostTutorialIcon, FingerAnimation, FingerTutorial>();
 
     // Economy
 
     // Home
+    RegisterComponents<GameAssetsUrl, AssetBundleController, AssetBundleDownloader, AssetDownloaderUI>();
+    RegisterComponents<AreaCardDownloadSaveSystem, AreaCardImagesController, AreaInformation>();
+    RegisterComponents<AreaPageManager, AreaPageCardController, ComingSoon>();
 }
 
 }  // namespace Corvella::Scripts

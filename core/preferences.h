@@ -28,6 +28,8 @@ inline constexpr char kSeqDebugMusicIndex[] = "SeqDebugMusicIndex";
 inline constexpr char kMatchBlastResultMessageIndex[] = "MatchBlastResultMessageIndex";
 inline constexpr char kLocalization[] = "localization";
 inline constexpr char kInvalidCountry[] = "InvalidCountry";
+inline constexpr char kComingSoonShown[] = "COMINGSOONSHOWN_50";
+inline constexpr char kIsEligibleForAreaCardDownload[] = "IS_ELIGIBILE_FOR_AREA_CARD_DOWNLOAD";
 
 }  // namespace Pref
 
