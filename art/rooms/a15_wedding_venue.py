@@ -53,7 +53,8 @@ def urn():
 
 
 def cake_table():
-    tiers = [cylinder(radius, (y, y + 24), IVORY if y != 124 else BLUSH) for radius, y in ((36, 100), (26, 124), (16, 148))]
+    layers = ((36, 100, IVORY), (26, 124, BLUSH), (16, 148, IVORY))
+    tiers = [cylinder(radius, (y, y + 24), icing) for radius, y, icing in layers]
     return Model(floor_shadow(120, 120), cylinder(62, (0, 100), BLUSH, cap=WHITE), tiers, cutout(peony(ROSE), y=180))
 
 

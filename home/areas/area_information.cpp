@@ -9,8 +9,9 @@ namespace {
 
 /// From area 1 on.
 constexpr std::string_view kTitleKeys[] = {
-    "livingroom",  "kitchen",     "bedroom",       "officedesk",        "kidsroom", "cafe",    "bathroom",    "luxuryroom",
-    "partylounge", "privatepool", "boutiquestore", "latenightrockroll", "beachspa", "rooftop", "weddingvenue",
+    "livingroom",    "kitchen",           "bedroom",    "officedesk",  "kidsroom",
+    "cafe",          "bathroom",          "luxuryroom", "partylounge", "privatepool",
+    "boutiquestore", "latenightrockroll", "beachspa",   "rooftop",     "weddingvenue",
 };
 
 }  // namespace

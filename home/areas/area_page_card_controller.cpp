@@ -80,8 +80,8 @@ void AreaPageCardController::ShowButtons(int ahead) {
     constexpr int kFurthestOffer = 2;
     const bool offered =
         ahead <= kFurthestOffer && AssetBundleController::Instance->isAreaApplicableToShowDownloadButton(Number());
-    const bool onDevice = Number() <= GameSettings::Load().AreasInsideTheBuild ||
-                          AreaLoaderManager::isAssetBundleOfAreaAvailable(MyArea);
+    const bool onDevice =
+        Number() <= GameSettings::Load().AreasInsideTheBuild || AreaLoaderManager::isAssetBundleOfAreaAvailable(MyArea);
     DownloadButtonObj->SetActive(offered && !GameAssetsUrl::IsRegionBlocked());
     ViewButtonObj->SetActive(ahead == 0 ? !offered : ahead < 0 && onDevice);
 }
