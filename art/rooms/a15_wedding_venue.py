@@ -60,7 +60,7 @@ def cake_table():
 
 def lights():
     lanterns = [scenery.lantern(colour) for colour in (BLUSH, GOLD, ROSE) * 2]
-    return [scenery.garland((x, -10), (x + 580, -10), lanterns) for x in (60, 640)]
+    return [scenery.garland((x, -42), (x + 580, -42), lanterns) for x in (60, 640)]
 
 
 THINGS = [

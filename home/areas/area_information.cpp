@@ -3,6 +3,7 @@
 #include "core/save/areas.h"
 #include "core/text/localization_service.h"
 #include "engine/data/type.h"
+#include "home/areas/area_card_images.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -34,7 +35,9 @@ std::string AreaInformation::GetAreaName(int area) {
 
 Sprite AreaInformation::GetAreaImage(int area) const {
     const auto record = std::ranges::find(AreaInfoCollection, static_cast<AREAS>(area), &AreaDataModel::Area);
-    if (record == AreaInfoCollection.end() || record->AreaInfoList.empty()) return {};
+    if (record == AreaInfoCollection.end() || record->AreaInfoList.empty()) {
+        return AreaCardImagesController::TrytoGetAreaCardLocalSave(area);
+    }
     return record->AreaInfoList.front().AreaImage;
 }
 

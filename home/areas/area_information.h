@@ -28,6 +28,7 @@ public:
 
     /// In the player's language; empty for a number that is no area.
     static std::string GetAreaName(int area);
+    /// An area without a record shows its downloaded card, or nothing until that has come.
     Sprite GetAreaImage(int area) const;
 
     void OnCreate() override { Instance = this; }

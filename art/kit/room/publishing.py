@@ -96,9 +96,11 @@ def card(number, drawing):
     width, height = (400, 300) if built_in else (300, 225)
     x, y = CARD_VIEW.centre
     turned = number in TURNED_CARDS
-    picture = at(0, 0, at(-x, -y, drawing), scale=width / CARD_VIEW.size[0], turn=90 * turned)
+    picture = at(0, 0, at(-x, -y, drawing), scale=width / CARD_VIEW.size[0])
     sheet = Sheet(f"cards/a{number}") if built_in else Sheet(f"cards/a{number}", root="staging")
-    sheet.add("card", picture, frame=centred(height, width) if turned else centred(width, height))
+    sheet.add("upright" if turned else "card", picture, frame=centred(width, height))
+    if turned:
+        sheet.add("card", at(0, 0, picture, turn=90), frame=centred(height, width))
 
     def write_jpeg(baked):
         Image.open(baked.png("card")).convert("RGB").save(baked.output(f"{HOST}/areacards/{number}.jpg"), quality=90)
