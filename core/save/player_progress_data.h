@@ -24,6 +24,8 @@ public:
     void CreateNewPlayerDetailsFile();
     void SavePlayerDetails() const;
     static void DeleteFiles();
+    /// Saves several changes together, so that a crash keeps all of them or none.
+    static void InOneWrite(const std::function<void()>& changes);
 
     // By the key of a currency or the name of a `BoostType`. Other keys read as 0 and store nothing. Counts stay
     // between 0 and the largest integer.

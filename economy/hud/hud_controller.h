@@ -17,7 +17,6 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 
     void RefreshHearts();
     void RefreshHudEverything() { RefreshHearts(); }
@@ -95,7 +94,7 @@ private:
     };
 
     void ReduceToCoins();
-    void RecordMapSlides();
+    void RecordSlides();
     void Move(const Slide& slide, bool inside);
     void SlideScreenItems(bool inside);
     void SetViewActive(bool active);

@@ -33,6 +33,8 @@ public:
     bool isGiftBoxTouchToAccept = false;
 
 private:
+    static constexpr float kOpeningHeight = 40;
+
     struct Box {
         GIFTBOX_TYPE type;
         std::vector<PromisedReward> rewards;

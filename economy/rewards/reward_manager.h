@@ -26,7 +26,14 @@ public:
     /// From now on the player is owed these rewards, whether or not they ever get to fly.
     std::vector<PromisedReward> Promise(const RewardList& rewards);
     void ShowPromised(const std::vector<PromisedReward>& rewards);
+    void SpawnCopies(const PromisedReward& reward);
+    /// Credits everything owed now. What is in the air flies on, and lands for nothing.
+    void SettleDebts();
+    /// Credits the win that waits in the record, without a flight.
+    void PayPendingWin();
 
+    /// The part of the HUD that a reward flies to; none when it has a target of its own.
+    static Ref<Object> TargetOf(const RewardItemDataModel& reward);
     void FirstItemReachedTarget(const PromisedReward& reward);
     void LastItemReachedTarget(const RewardItemDataModel& reward);
 
@@ -37,10 +44,9 @@ public:
     float WaitBetweenTwoRewardItems = 1.75f;
 
 private:
-    void SpawnCopies(const PromisedReward& reward);
     void SpawnCopy(const PromisedReward& reward, int index);
     void Pay(const PromisedReward& reward);
-    void SettleDebts();
+    void Credit(CURRENCY_TYPE currency, int amount);
 
     std::vector<PromisedReward> owed_;
 };
