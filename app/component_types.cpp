@@ -22,8 +22,24 @@
 #include "level/tutorial/tutorial_game_popup.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "level/tutorial/tutorial_parts.h"
+#include "level/boosters/boost_button.h"
+#include "level/boosters/boost_panel.h"
+#include "level/boosters/boost_shop.h"
+#include "level/boosters/booster_unlock_controller.h"
+#include "level/popups/menu_complete.h"
+#include "level/popups/out_of_moves.h"
+#include "level/popups/play_menu.h"
+#include "level/popups/pre_complete.h"
 
 // Economy
+#include "economy/global_manager.h"
+#include "economy/hud/hud_controller.h"
+#include "economy/hud/hud_panel_controller.h"
+#include "economy/rewards/reward_gift_box_manager.h"
+#include "economy/rewards/reward_item_controller.h"
+#include "economy/rewards/reward_manager.h"
+#include "economy/rewards/reward_popup.h"
+#include "economy/rewards/reward_wheel.h"
 
 // Home
 #include "home/areas/area_card_images.h"
@@ -48,8 +64,12 @@ void RegisterGameComponents() {
     RegisterComponents<TrailEffect, CoinFlyController, ScoreAnimation>();
     RegisterComponents<TutorialManager, TutorialGamePopup, TutorialPopup>();
     RegisterComponents<BoostTutorialIcon, FingerAnimation, FingerTutorial>();
+    RegisterComponents<BoostButton, BoostPanel, BoostShop, BoosterUnlockController>();
+    RegisterComponents<PlayMenu, PlayTryAgainMenu, FailPopup, OutOfMoves, PreComplete, MenuComplete>();
 
     // Economy
+    RegisterComponents<GlobalManager, HudController, HudPanelController>();
+    RegisterComponents<RewardManager, RewardItemController, RewardGiftBoxManager, RewardPopup, RewardWheel>();
 
     // Home
     RegisterComponents<GameAssetsUrl, AssetBundleController, AssetBundleDownloader, AssetDownloaderUI>();

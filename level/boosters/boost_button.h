@@ -22,8 +22,6 @@ public:
     void OnEnable() override { UpdateCount(); }
     void OnStart() override;
     void OnUpdate() override;
-    void OnDisable() override;
-    void OnQuit() override { OnDisable(); }
 
     int Count() const { return count; }
     void SetCount(int value);
@@ -55,16 +53,17 @@ public:
     float ButtonPressInterval = 2;
 
 private:
-    static Ref<BoostButton> Armed();
-    bool IsArmed() const;
     bool IsLocked() const { return lockObject->IsActiveSelf(); }
     bool IsOpen() const;
     void SetLocked(bool locked);
     void SetSelected(bool on);
-    void ShowLockMessage();
+    std::string LockMessage(std::string_view key) const;
+    void ShowLockMessage(bool shown);
     void Arm();
     void OpenShop();
 
+    static inline Ref<BoostButton> armed_;
+    int lastStored_ = 0;  ///< A tutorial may lend a `count` that the record does not hold.
     Vec2 originalScale_{1, 1};
     Ref<Task> lockMessageEnd_;
 };
