@@ -5,6 +5,21 @@
 // Core
 
 // Board
+#include "board/bonuses/bomb.h"
+#include "board/bonuses/pinwheel.h"
+#include "board/bonuses/rocket.h"
+#include "board/bonuses/rocket_effect.h"
+#include "board/effects/explosion_colors.h"
+#include "board/effects/lightning.h"
+#include "board/field.h"
+#include "board/pieces/color_component.h"
+#include "board/pieces/icon.h"
+#include "board/pieces/item_type_changer.h"
+#include "board/pieces/layered_block.h"
+#include "board/pieces/overlap_item.h"
+#include "board/pieces/piece_pictures.h"
+#include "board/pool/object_pooler.h"
+#include "board/square.h"
 
 // Level
 #include "level/effects/coin_fly_controller.h"
@@ -57,6 +72,10 @@ void RegisterGameComponents() {
     // Core
 
     // Board
+    RegisterComponents<Field, Square, ObjectPooler, PoolBehaviour, SaveTransformPositions>();
+    RegisterComponents<Item, OverlapItem, LayeredBlock, ItemTypeChanger, ColorComponent, Icon>();
+    RegisterComponents<IconEditor, ItemTargetSpriteMapper, EntryFade, ExplosionColors, Lightning, ShockWaveManager>();
+    RegisterComponents<BonusItem, Rocket, Bomb, Pinwheel, RocketTrigger, BonusRocketEffectData>();
 
     // Level
     RegisterComponents<LevelManager, TargetContainer, TargetObject, TargetObjectFail, LevelCounter, ScoreCounter>();

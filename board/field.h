@@ -50,8 +50,8 @@ public:
     Items GetItems() const;
     Items GetItemsWhere(const std::function<bool(const Item&)>& test) const;
     /// A large piece is listed once for each of its cells.
-    Items GetItemsAround(Vec2i cell, int radius) const;
-    std::vector<Ref<Square>> GetSquareAround(Vec2i cell, int radius) const;
+    Items GetItemsAround(Vec2i center, int radius) const;
+    std::vector<Ref<Square>> GetSquareAround(Vec2i center, int radius) const;
     std::array<Vec2i, 4> GetCrossVectors(Vec2i cell) const;
     /// In the order of `around`: the piece, else the overlay, else nothing.
     std::array<Ref<Item>, 4> GetItemsCross(const Item& item) const;
@@ -89,13 +89,15 @@ public:
     void FallItems();
     Items GenItems(bool fall);
     int GetBottomEmptySquare(int column) const;
+    /// Whether a bonus that is appearing or firing keeps all pieces where they are.
+    bool AreFallsHeld() const;
     bool IsFrozen(int column) const { return blockColumn[column] && blockColumn[column]->IsActive(); }
     /// Freezes a column, and those less than `radius` away, for as long as an object is active.
     void BlockColumns(int column, int radius, Object& blocker);
 
     // Blasts: field_blasts.cpp.
     void DestroyAround(Item& bomb);
-    void DestroyBombBomb(Vec2i center, BonusItem& first, BonusItem& second, const std::function<void()>& callback);
+    void DestroyBombBomb(Vec2i center, const std::function<void()>& callback = {});
     void DestroyBombRocket(BonusItem& leader, BonusItem& partner, std::function<void()> callback, float time);
     void PinwheelEffectFinish(Items created, Item& pinwheel, Item* partner);
     void DestroyRow(int row, const Item* spared);
@@ -150,7 +152,7 @@ private:
 
     Item* GetItemOrOverlap(Vec2i cell) const;
     bool TakeGroupChanges();
-    Routine CorrectMatches();
+    void CorrectMatches();
     bool IsDead() const;
     Routine CheckNoMatch();
     Routine AIPlay();

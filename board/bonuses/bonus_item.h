@@ -19,6 +19,8 @@ public:
     void ActivateBonus(bool byTouch, Callback callback = {});
     bool isAnyBoosterNearyby() const;
     void CheckAnyBoosterNearyby();
+    /// Leaves the board as one of a pair, with the overlay on its cell.
+    void LeaveForPair();
 
     BonusItemTypes type = BonusItemTypes::None;
     bool doubleBonus = false;
@@ -33,7 +35,7 @@ protected:
 private:
     Ref<BonusItem> ChoosePartner() const;
     void CheckDoubleBonus(BonusItem& partner, Callback callback);
-    void JoinPair();
+    void MarkFired();
 
     std::vector<std::pair<Vec2, Vec2>> childPlacements_;  ///< Position and scale.
 };

@@ -5,7 +5,6 @@
 
 namespace Corvella::Scripts {
 
-class BonusItem;
 class BonusRocketEffectData;
 class Item;
 
@@ -47,6 +46,7 @@ class BonusRocketEffectData : public Component {
 public:
     static void Describe(Type<BonusRocketEffectData>& type);
 
+    void OnCreate() override { rockets = object().GetAllInChildren<RocketTrigger>(); }
     void OnDestroy() override { ReportCompletion(); }
 
     Vec2i Pos() const { return pos; }
@@ -63,7 +63,6 @@ public:
 
     Ref<Object> blockingObject;
     std::vector<Ref<RocketTrigger>> rockets;
-    std::vector<Ref<BonusItem>> bonusItems;
     std::function<void()> callBack;
     float delayToDestroy = 0;
 

@@ -83,8 +83,8 @@ public:
     void ChangeIconSpriteIfBooster();
     /// Jolts the picture, unless the piece is falling or still jolting.
     void Punch(Vec2 offset, float seconds);
-    /// Until its tweens are stopped.
     void Shiver(float degrees, float period);
+    void StopShiver() { Stop(shiver_); }
     void PunchComplete() { isTweenInProgress = false; }
 
     // Groups.
@@ -95,8 +95,8 @@ public:
     void CheckBonusMatches();
 
     // Falls.
-    /// Starts a fall if there is room below.
-    void CheckBelow();
+    /// Starts a fall if there is room below, and tells whether there was.
+    bool CheckBelow();
     /// Falls to the cell that the piece holds.
     void MoveTo();
     void StopFall();
@@ -143,18 +143,22 @@ public:
     int LightingStatus = 0;
 
 protected:
-    Ref<Task> moveToCor;
+    void ShowDestroyEffect(std::string_view effectName);
+    void ReportToTargets();
+    /// Keeps the piece where it is, out of groups and falls, until it returns to the pool.
+    void Hover();
 
 private:
     bool IsSavedByOverlay(const Hit& hit);
-    void ShowDestroyEffect(std::string_view effectName);
-    void ReportToTargets();
     void SetBonusNum(int number);
     std::optional<int> LandingRow() const;
     Routine Fall(Vec2 targetPosition);
+    bool FallFurther();
     void SetTrigger(const std::string& name);
 
     std::optional<Trackable> use_;
+    Ref<Task> moveToCor;
+    Ref<Task> shiver_;
     Sorting backupSorting_;
     Vec2 saveScale{1, 1};
     std::optional<double> startTimeGlobal;  ///< When it last left rest.

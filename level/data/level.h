@@ -12,7 +12,7 @@ struct StarsArray {
     std::vector<int> thresholds{100, 200, 300};
 };
 
-/// One level, as "Levels/README.md" describes its file.
+/// One level, as docs/levels.md describes its file.
 struct Level {
     static std::string Path(int number) { return "Levels/Level_" + std::to_string(number); }
     /// Null when the file is missing or invalid; the reason is logged as a warning.

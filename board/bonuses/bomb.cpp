@@ -1,0 +1,46 @@
+#include "board/bonuses/bomb.h"
+
+#include "board/field.h"
+#include "core/sound/sound_base.h"
+#include "engine/motion/animation.h"
+#include "engine/motion/animator.h"
+
+namespace Corvella::Scripts {
+
+void Bomb::AnimateBonus(bool byTouch, Callback callback) {
+    PlaySound(Sound::BombExplosion);
+    if (byTouch) Field::Instance->ScreenShockWaveEffect(ShockWaveSettings::BOMB, object().Position());
+    Field::Instance->DestroyAround(*this);
+    callback();
+}
+
+void Bomb::DoubleBonusStartAnimation(BonusItem& secondBonus, Callback callback, float time) {
+    if (secondBonus.type == BonusItemTypes::Bomb) {
+        StartRoutine(AnimateBombBomb(&secondBonus, std::move(callback), time));
+    } else {
+        Field::Instance->DestroyBombRocket(*this, secondBonus, std::move(callback), time);
+    }
+}
+
+Routine Bomb::AnimateBombBomb(Ref<BonusItem> partner, Callback callback, float time) {
+    constexpr int kReach = 2;
+    co_await Seconds(time);
+    PlaySound(Sound::WaveBombFlash);
+    Field& field = *Field::Instance;
+    const Ref<Object> effect = ReplacePairByEffect(*this, *partner, "DoubleBonusPrefabs/BombBomb");
+    const Ref<Object> bigBomb = effect->Find("Bomb");
+    Animate(*bigBomb).Shake({0.1f, 0.1f}, 0.8f, 30).Looping(Loop::PingPong);
+    field.BlockColumns(pos.x, kReach + 1, *bigBomb);
+    for (Item* item : field.GetItemsAround(pos, kReach)) {
+        if (item->explodable) item->Shiver(20, 1);
+    }
+
+    const Vec2 wavePosition = field.GetWorldPosition(pos);
+    field.ScreenShockWaveEffect(ShockWaveSettings::SPIN_DOUBLE, wavePosition);
+    effect->Get<Animator>()->Reaction(1).Subscribe(&field, [&field, center = pos, wavePosition, callback] {
+        field.DestroyBombBomb(center, callback);
+        field.ScreenShockWaveEffect(ShockWaveSettings::DOUBLE_BOMB, wavePosition);
+    });
+}
+
+}  // namespace Corvella::Scripts
