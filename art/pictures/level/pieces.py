@@ -6,6 +6,7 @@ rocket                      points right
 rocket_left, rocket_right   the two burning halves that fly apart when it fires
 bomb
 pinwheel_N                  turns about its origin
+vane_N                      one of its six vanes, to lay over it in another colour
 """
 
 from kit import BLUE, CREAM, GOLD, HUES, ORANGE, RED, WHITE, around, at, ball, barrel, circle, clipped, dim, edge
@@ -15,6 +16,7 @@ from pictures.level.style import EMBLEMS, badge, bead, block, board_sheet, round
 sheet = board_sheet("pieces")
 
 VANE = "M0 0V-34Q27 -30 21 -7Z"
+BEYOND_HUB = "M-11.5 0A11.5 11.5 0 0 1 11.5 0H40V-40H-11.5Z"
 
 
 def tile(colour, mark):
@@ -93,15 +95,18 @@ def bomb():
     ]
 
 
-def pinwheel(hue):
-    colour = HUES[hue]
-    vane = [
+def vane(colour):
+    return [
         path(VANE, ramp(lit(colour, 0.2), dim(colour, 0.15)), **edge(colour, 1.5)),
         path("M0 0V-34Q10 -19 8 -3Z", ramp(WHITE, lit(colour, 0.55)), **edge(colour, 0.8)),
         shine("M9 -28Q16 -25 18 -19", 2, opacity=0.6),
     ]
+
+
+def pinwheel(hue):
+    colour = HUES[hue]
     hub = [bead(0, 0, 11, GOLD), circle(0, 0, 8, CREAM), badge(hue, 0, 0, 0.34, dim(colour, 0.1))]
-    return [circle(0, 0, 40, halo(lit(colour, 0.5))), around(6, vane), hub]
+    return [circle(0, 0, 40, halo(lit(colour, 0.5))), around(6, vane(colour)), hub]
 
 
 HINTS = {"rocket": rocket_hint, "bomb": bomb_hint, "pinwheel": pinwheel_hint}
@@ -109,6 +114,7 @@ HINTS = {"rocket": rocket_hint, "bomb": bomb_hint, "pinwheel": pinwheel_hint}
 for hue, colour in enumerate(HUES):
     sheet.add(f"tile_{hue}", tile(colour, engraved(EMBLEMS[hue], colour)))
     sheet.add(f"pinwheel_{hue}", pinwheel(hue))
+    sheet.add(f"vane_{hue}", clipped(path(BEYOND_HUB, WHITE), vane(colour)))
     for name, hint in HINTS.items():
         sheet.add(f"tile_{hue}_{name}", tile(colour, raised(hint, colour)))
 
