@@ -79,7 +79,6 @@ void Item::StopFall() {
     if (destroyOnBottomRow && Field::Instance->IsBottom(pos, size)) {
         PlaySound(Sound::ToyCollection, 0.5f);
         DestroyItemStart({});
-        LevelManager::Instance->ItemCollected(*this);
     }
     if (overlapItem()) touchable = overlapItem()->canBeTouch;
     falling = false;
