@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/stand_ins/stand_in_ads.h"
+#include "app/stand_ins/stand_in_share_sheet.h"
+#include "app/stand_ins/stand_in_store.h"
+
+namespace Corvella::Scripts {
+
+/// The desktop's local stand-ins for the outside services of a phone.
+struct StandIns {
+    explicit StandIns(platform::Preferences& preferences) : store(switchboard, preferences) {}
+
+    Switchboard switchboard;
+    StandInConsent consent{switchboard};
+    StandInPrimaryAds primaryAds{switchboard};
+    StandInFallbackAds fallbackAds{switchboard};
+    StandInShareSheet shareSheet{switchboard};
+    StandInStore store;
+};
+
+}  // namespace Corvella::Scripts
