@@ -32,10 +32,20 @@ Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener&
               .preferences = &preferences_,
               .speaker = &speaker,
               .urls = &urls,
+              .consent = &standIns_.consent,
+              .primaryAds = &standIns_.primaryAds,
+              .fallbackAds = &standIns_.fallbackAds,
+              .shareSheet = &standIns_.shareSheet,
+              .store = &standIns_.store,
           },
           options.screenSize, options.seed) {
     RegisterGameComponents();
     if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);
+}
+
+void Host::RunFrame(double seconds) {
+    standIns_.switchboard.Deliver();
+    engine_.RunFrame(seconds);
 }
 
 }  // namespace Corvella::Scripts

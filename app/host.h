@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/stand_ins/stand_ins.h"
 #include "engine/engine.h"
 #include "platform/archive.h"
 #include "platform/desktop/data_folder.h"
@@ -40,7 +41,11 @@ public:
     /// Throws, in words for the player, when the game cannot run here.
     Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener& urls);
 
+    /// Gives the game what the outside services have to say, then a frame.
+    void RunFrame(double seconds);
+
     engine::Engine& engine() { return engine_; }
+    StandIns& standIns() { return standIns_; }
 
 private:
     std::unique_ptr<platform::FolderLock> lock_;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<platform::Archive> content_;
     std::unique_ptr<platform::Font> font_;
     std::unique_ptr<platform::Http> http_;
+    StandIns standIns_{preferences_};
     engine::Engine engine_;
 };
 

@@ -14,7 +14,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-void RunUntilQuit(engine::Engine& game, platform::Window& window) {
+void RunUntilQuit(Corvella::Scripts::Host& host, platform::Window& window) {
+    engine::Engine& game = host.engine();
     engine::Renderer renderer(window.graphics());
     for (Clock::time_point lastFrame = Clock::now(); !game.QuitRequested();) {
         for (const platform::InputEvent& event : window.PollEvents()) game.Handle(event);
@@ -24,7 +25,7 @@ void RunUntilQuit(engine::Engine& game, platform::Window& window) {
             continue;
         }
         const Clock::time_point now = Clock::now();
-        game.RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
+        host.RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
         renderer.Draw();
         window.graphics().Present();
         // A little short of a frame, so that a display that paces the frames itself is never kept waiting.
@@ -43,7 +44,7 @@ void Play(Corvella::Scripts::HostOptions options) {
     const auto urls = platform::MakeUrlOpener();
     Corvella::Scripts::Host host(std::move(options), *speaker, *urls);
     platform::Log::SetSink(platform::MakeLogFile(logPath));
-    RunUntilQuit(host.engine(), window);
+    RunUntilQuit(host, window);
 }
 
 }  // namespace

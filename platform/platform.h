@@ -3,12 +3,17 @@
 namespace platform {
 
 class Archive;
+class Consent;
 class Device;
+class FallbackAds;
 class Files;
 class Font;
 class Http;
 class Preferences;
+class PrimaryAds;
+class ShareSheet;
 class Speaker;
+class Store;
 class UrlOpener;
 
 /// The services that a host lends to the game.
@@ -21,6 +26,12 @@ struct Platform {
     Preferences* preferences = nullptr;
     Speaker* speaker = nullptr;
     UrlOpener* urls = nullptr;
+
+    Consent* consent = nullptr;
+    PrimaryAds* primaryAds = nullptr;
+    FallbackAds* fallbackAds = nullptr;
+    ShareSheet* shareSheet = nullptr;
+    Store* store = nullptr;
 };
 
 }  // namespace platform

@@ -62,7 +62,7 @@ void Driver::RunFrame() {
     // A real server needs real time to answer.
     if (Services().http->Busy()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     elapsed_ += frameTime_;
-    host_.engine().RunFrame(frameTime_);
+    host_.RunFrame(frameTime_);
 }
 
 void Driver::Wait(double seconds) {
