@@ -31,6 +31,7 @@ public:
 
 private:
     void SlideTo(Object& part, float x);
+    void SlideBar(bool inside);
 
     float TopHudOutSideLimit = 0;
     float TopHudInsideLimit = 0;

@@ -4,7 +4,7 @@
 
 namespace Corvella::Scripts {
 
-class MyScrollRectCustom;
+
 
 /// The strip of five home pages. The map is the middle one, so the map camera travels with the strip.
 class MenuPanelSwiper : public Component {
@@ -34,6 +34,8 @@ public:
 
 private:
     void PlaceStrip(float x);
+
+    Ref<Task> move_;
 };
 
 }  // namespace Corvella::Scripts

@@ -1,0 +1,26 @@
+#include "economy/menu/menu_popups.h"
+
+namespace Corvella::Scripts {
+
+void MoreStars::Describe(Type<MoreStars>& type) {
+    type.Extends<Popup>().Operation("PlayButtonClicked", &MoreStars::PlayButtonClicked);
+}
+
+void MoreStars::PlayButtonClicked() {
+    HudController::Instance->LevelButtonPressed();
+    Hide();
+}
+
+void MainMenu::Describe(Type<MainMenu>& type) { type.Extends<Popup>().Operation("StartGame", &MainMenu::StartGame); }
+
+void MainMenu::StartGame() {
+    const GameSettings& settings = GameSettings::Load();
+    const bool isPastFirstLevels = PlayerProgressData::Instance->MatchLevelNum() > settings.afterLevel;
+    switch (settings.mapType) {
+        case MapTypes::GridLevels: return OpenScene(GameManager::MAP_SCENE);
+        case MapTypes::ScrollingsMap: return OpenScene(isPastFirstLevels ? "map" : GameManager::GAMEPLAY_SCENE);
+        case MapTypes::NoMap: return Log::Info("MainMenu   NoMap ************* ");
+    }
+}
+
+}  // namespace Corvella::Scripts

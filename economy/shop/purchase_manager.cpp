@@ -1,0 +1,162 @@
+#include "economy/shop/purchase_manager.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+struct Product {
+    std::string_view id;
+    std::string_view defaultPrice;
+    int card;
+};
+
+constexpr int kNoCard = 0;
+constexpr std::string_view kStarterOffer = "com.hollivar.offer.starter";
+constexpr int kLastRetry = 5;
+constexpr float kRetryDelayStep = 10;
+
+constexpr Product kProducts[] = {
+    {"com.hollivar.store.gem.saver", "$ 0.99", 7},
+    {"com.hollivar.store.gem.jewel", "$ 4.99", 8},
+    {"com.hollivar.store.gem.party", "$ 9.99", 9},
+    {"com.hollivar.store.gem.elite", "$ 19.99", 10},
+    {"com.hollivar.store.gem.special", "$ 39.99", 11},
+    {"com.hollivar.store.gem.royale", "$ 79.99", 12},
+    {"com.hollivar.store.pack.value", "$ 1.99", 1},
+    {"com.hollivar.store.pack.master", "$ 7.99", 2},
+    {"com.hollivar.store.pack.designer", "$ 14.99", 3},
+    {"com.hollivar.store.pack.vip", "$ 34.99", 4},
+    {"com.hollivar.store.pack.superstar", "$ 49.99", 5},
+    {"com.hollivar.store.pack.grand", "$ 99.99", 6},
+    {kStarterOffer, "$ 1.99", kNoCard},
+};
+
+enum PurchaseStatus { kSelected = 0, kStarted = 1, kFailed = 3 };
+
+void Report(PurchaseStatus status) {
+    if (AnalyticsManager::instance) AnalyticsManager::instance->RegisterIAPoperationStatus(status);
+}
+
+std::string_view ProductOfCard(int card) {
+    const Product* product = std::ranges::find(kProducts, card, &Product::card);
+    return card == kNoCard || product == std::end(kProducts) ? "" : product->id;
+}
+
+std::string_view ProductOfOffer(OFFER_PACKS offer) { return offer == OFFER_PACKS::STARTER ? kStarterOffer : ""; }
+
+/// The goods go through the HUD's counters and are announced by a popup, which the splash would hide.
+bool CanDeliver() {
+    return GlobalManager::Instance && HudController::Instance && PopupManager::Instance &&
+           !Prefs().GetInt(Pref::kIsSplashShowing);
+}
+
+void Deliver(std::string_view productId) {
+    PlayerProgressData& progress = *PlayerProgressData::Instance;
+    progress.SetRealPurchasesCount(progress.RealPurchasesCount() + 1);
+    if (productId == kStarterOffer) return GlobalManager::Instance->DeliverOfferPackItems(OFFER_PACKS::STARTER);
+    const Product* product = std::ranges::find(kProducts, productId, &Product::id);
+    if (product != std::end(kProducts)) GlobalManager::Instance->DeliverPurchasedShopItems(product->card);
+}
+
+}  // namespace
+
+void PurchaseManager::Describe(Type<PurchaseManager>& type) {
+    type.Operation("TryInitializationAgain", &PurchaseManager::TryInitializationAgain);
+}
+
+void PurchaseManager::OnCreate() {
+    if (ClaimLastingInstance(instance, *this)) SetDefaultText();
+}
+
+void PurchaseManager::OnStart() { InitializePurchasing(); }
+
+void PurchaseManager::InitializePurchasing() {
+    if (IsInitialized()) return;
+    std::vector<platform::Store::Product> products;
+    for (const Product& each : kProducts) products.push_back({std::string(each.id), std::string(each.defaultPrice)});
+    Services().store->Initialize(std::move(products),
+                                 {.initialized = Callback(this, &PurchaseManager::OnInitialized),
+                                  .initializeFailed = Callback(this, &PurchaseManager::OnInitializeFailed),
+                                  .purchased = Callback(this, &PurchaseManager::ProcessPurchase),
+                                  .purchaseFailed = Callback(this, &PurchaseManager::OnPurchaseFailed)});
+}
+
+void PurchaseManager::OnInitialized() {
+    initialized_ = true;
+    SetLocalizedPriceValue();
+}
+
+void PurchaseManager::OnInitializeFailed(const std::string& reason) {
+    Log::Info("********** OnInitializeFailed InitializationFailureReason:{}", reason);
+    TryAgainOnInitalizeFail();
+}
+
+void PurchaseManager::TryAgainOnInitalizeFail() {
+    if (TryCount > kLastRetry) return;
+    InvokeAfter(WaitTimeInit, "TryInitializationAgain");
+    ++TryCount;
+    WaitTimeInit += kRetryDelayStep;
+}
+
+void PurchaseManager::SetDefaultText() {
+    for (const Product& product : kProducts) prices_[std::string(product.id)] = product.defaultPrice;
+}
+
+void PurchaseManager::SetLocalizedPriceValue() {
+    SetDefaultText();
+    if (!IsInitialized()) return Log::Info("SetLocalizedPriceValue -- IAP NOT INITIALIZED  ");
+    for (auto& [id, price] : prices_) {
+        if (const auto product = Services().store->Find(id)) price = product->price;
+    }
+}
+
+std::string PurchaseManager::PriceOf(std::string_view productId) const {
+    const auto price = prices_.find(productId);
+    return price == prices_.end() ? "" : price->second;
+}
+
+std::string PurchaseManager::GetPackPrice(int CardID_) const { return PriceOf(ProductOfCard(CardID_)); }
+
+std::string PurchaseManager::GetOfferPackPrice(int offer) const {
+    return PriceOf(ProductOfOffer(static_cast<OFFER_PACKS>(offer)));
+}
+
+void PurchaseManager::ProductButtonClicked(int ButtonID_) { Select(ProductOfCard(ButtonID_)); }
+void PurchaseManager::OfferButtonClicked(OFFER_PACKS offer) { Select(ProductOfOffer(offer)); }
+
+void PurchaseManager::Select(std::string_view productId) {
+    Report(kSelected);
+    Log::Info("Selected productstring:: {}", productId);
+    BuyProductID(std::string(productId));
+}
+
+void PurchaseManager::BuyProductID(const std::string& productId) {
+    Log::Info("BuyProductID :: {}", productId);
+    if (!IsInitialized()) return Log::Info("BuyProductID FAIL. Not initialized.");
+    const auto product = Services().store->Find(productId);
+    if (!product || !product->available) {
+        return Log::Info(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+    }
+    Log::Info("Purchasing product asychronously: '{}'", productId);
+    Services().store->Buy(productId);
+    Report(kStarted);
+}
+
+void PurchaseManager::ProcessPurchase(const platform::Purchase& purchase) {
+    if (std::ranges::find(undelivered_, purchase) == undelivered_.end()) undelivered_.push_back(purchase);
+}
+
+void PurchaseManager::OnUpdate() {
+    if (undelivered_.empty() || !CanDeliver()) return;
+    for (const platform::Purchase& purchase : std::exchange(undelivered_, {})) {
+        Deliver(purchase.productId);
+        Services().store->Confirm(purchase);
+    }
+}
+
+void PurchaseManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
+    Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", productId, reason);
+    Report(kFailed);
+}
+
+}  // namespace Corvella::Scripts

@@ -1,0 +1,50 @@
+#include "economy/shop/shop_controller.h"
+
+namespace Corvella::Scripts {
+
+void ShopCardController::Describe(Type<ShopCardController>& type) {
+    type.Field("CardID", &ShopCardController::CardID)
+        .Field("PriceText", &ShopCardController::PriceText)
+        .Operation("BuyButtonClicked", &ShopCardController::BuyButtonClicked)
+        .Operation("MoreButtonClicked", &ShopCardController::MoreButtonClicked);
+}
+
+void ShopCardController::OnStart() {
+    if (CardID <= 0) return;
+    PriceText->SetText(PurchaseManager::instance->GetPackPrice(CardID));
+    object().Get<ShopGoodsView>()->Show(ShopGoods::OfCard(CardID));
+}
+
+void ShopCardController::BuyButtonClicked() {
+    PlaySound(Sound::ButtonClick);
+    PurchaseManager::instance->ProductButtonClicked(CardID);
+}
+
+void ShopCardController::MoreButtonClicked() { PlaySound(Sound::ButtonClick); }
+
+void ShopController::Describe(Type<ShopController>& type) {
+    type.Field("isPopupShop", &ShopController::isPopupShop)
+        .Field("ShopPopupObjs", &ShopController::ShopPopupObjs)
+        .Field("CoinHudText", &ShopController::CoinHudText)
+        .Field("ShopPopupRef", &ShopController::ShopPopupRef)
+        .Operation("ClosePopup", &ShopController::ClosePopup);
+}
+
+void ShopController::OnCreate() {
+    for (const auto& card : object().GetAllInChildren<ShopCardController>()) card->shopControllerRef = this;
+    if (ShopPopupRef) GlobalManager::Instance->ShopPopupRef = ShopPopupRef;
+}
+
+void ShopController::OnEnable() {
+    for (const Ref<Object>& part : ShopPopupObjs) part->SetActive(isPopupShop);
+}
+
+void ShopController::OnStart() {
+    if (CoinHudText) CoinHudText->SetNumber(PlayerProgressData::Instance->Coins());
+}
+
+void ShopController::ClosePopup() {
+    if (ShopPopupRef) ShopPopupRef->Hide();
+}
+
+}  // namespace Corvella::Scripts

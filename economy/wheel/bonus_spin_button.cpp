@@ -1,0 +1,38 @@
+#include "economy/wheel/bonus_spin_button.h"
+
+namespace Corvella::Scripts {
+
+void BonusSpinButton::Describe(Type<BonusSpinButton>& type) {
+    type.Field("spin", &BonusSpinButton::spin)
+        .Operation("OnClick", &BonusSpinButton::OnClick)
+        .Operation("OnSpin", &BonusSpinButton::OnSpin);
+}
+
+void BonusSpinButton::OnStart() {
+    // After every start of this frame, so that the coin counter has read the record.
+    CallAfter(0, [this] { SettleUnpaidSpin(); });
+    ServerTime::OnDateReceived.Subscribe(this, &BonusSpinButton::CheckSpin);
+    if (ServerTime::Instance->dateReceived) CheckSpin();
+}
+
+void BonusSpinButton::SettleUnpaidSpin() {
+    if (!Prefs().HasKey(BonusSpin::kUnpaidKey)) return;
+    BonusSpin::Pay(*Random::Game().Pick(spin->boosts));
+    OnSpin();
+}
+
+void BonusSpinButton::CheckSpin() {
+    const DateTime lastSpin = ParseDate(Prefs().GetString(BonusSpin::kLastSpinKey)).value_or(kMinDate);
+    const bool isNewDay = ServerTime::Instance->serverTime - lastSpin >= std::chrono::hours(24);
+    if (isNewDay && !Prefs().HasKey(BonusSpin::kUnpaidKey)) Prefs().SetInt(BonusSpin::kSpinCountKey, 0);
+    object().SetActive(Prefs().GetInt(BonusSpin::kSpinCountKey) < std::ssize(spin->spinPrice));
+}
+
+void BonusSpinButton::OnClick() { PopupManager::Instance->bonusSpin->Show(); }
+
+void BonusSpinButton::OnSpin() {
+    Prefs().SetString(BonusSpin::kLastSpinKey, ServerTime::Instance->ServerTimeValue());
+    CheckSpin();
+}
+
+}  // namespace Corvella::Scripts
