@@ -1,5 +1,13 @@
 #include "economy/ads/ads_manager.h"
 
+#include <utility>
+
+#include "core/save/player_progress_data.h"
+#include "core/singleton.h"
+#include "economy/ads/fallback_ads_controller.h"
+#include "economy/ads/primary_ads_controller.h"
+#include "economy/global_manager.h"
+
 namespace Corvella::Scripts {
 namespace {
 

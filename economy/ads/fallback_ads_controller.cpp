@@ -1,5 +1,11 @@
 #include "economy/ads/fallback_ads_controller.h"
 
+#include "core/settings/service_settings.h"
+#include "economy/ads/primary_ads_controller.h"
+#include "economy/callback.h"
+#include "engine/application.h"
+#include "engine/data/type.h"
+
 namespace Corvella::Scripts {
 
 using platform::FallbackAds;

@@ -1,5 +1,12 @@
 #include "economy/ads/primary_ad_controllers.h"
 
+#include "core/settings/service_settings.h"
+#include "economy/ads/primary_ads_controller.h"
+#include "economy/callback.h"
+#include "engine/application.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/time.h"
+
 namespace Corvella::Scripts {
 
 using platform::AdEvent;

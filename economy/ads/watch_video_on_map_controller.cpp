@@ -1,5 +1,10 @@
 #include "economy/ads/watch_video_on_map_controller.h"
 
+#include "economy/ads/ads_manager.h"
+#include "economy/analytics/analytics_manager.h"
+#include "economy/global_manager.h"
+#include "engine/data/type.h"
+
 namespace Corvella::Scripts {
 namespace {
 

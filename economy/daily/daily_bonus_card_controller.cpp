@@ -1,5 +1,10 @@
 #include "economy/daily/daily_bonus_card_controller.h"
 
+#include "core/text/localization_service.h"
+#include "engine/data/type.h"
+#include "engine/motion/animation.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 
 void DailyBonusCardController::Describe(Type<DailyBonusCardController>& type) {

@@ -1,5 +1,21 @@
 #include "economy/daily/daily_bonus_manager.h"
 
+#include <chrono>
+#include <utility>
+
+#include "core/popups/popup_manager.h"
+#include "core/save/player_progress_data.h"
+#include "core/sound/sound_base.h"
+#include "core/text/localization_service.h"
+#include "core/time/server_time.h"
+#include "economy/analytics/analytics_manager.h"
+#include "economy/daily/daily_bonus_card_controller.h"
+#include "economy/global_manager.h"
+#include "economy/rewards/reward_gift_box_manager.h"
+#include "engine/data/type.h"
+#include "engine/motion/animation.h"
+#include "engine/ui/image.h"
+
 namespace Corvella::Scripts {
 namespace {
 

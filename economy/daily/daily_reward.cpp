@@ -1,5 +1,17 @@
 #include "economy/daily/daily_reward.h"
 
+#include <chrono>
+
+#include "core/preferences.h"
+#include "core/text/localization_service.h"
+#include "core/time/date_text.h"
+#include "core/time/server_time.h"
+#include "economy/counters/gui_counter.h"
+#include "economy/hud/hud_controller.h"
+#include "engine/data/type.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 namespace {
 

@@ -1,5 +1,15 @@
 #include "economy/lives/life_shop.h"
 
+#include "core/game_manager.h"
+#include "core/settings/game_settings.h"
+#include "core/sound/sound_base.h"
+#include "economy/ads/ads_manager.h"
+#include "economy/counters/gui_counter.h"
+#include "economy/global_manager.h"
+#include "economy/hud/hud_controller.h"
+#include "engine/data/type.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 
 void LifeShop::Describe(Type<LifeShop>& type) {

@@ -1,5 +1,19 @@
 #include "economy/lives/life_timer.h"
 
+#include "core/game_manager.h"
+#include "core/settings/game_settings.h"
+#include "core/text/localization_service.h"
+#include "core/time/date_text.h"
+#include "core/time/game_timer_unit.h"
+#include "core/time/game_timers.h"
+#include "core/time/server_time.h"
+#include "core/time/timer_manager.h"
+#include "economy/counters/gui_counter.h"
+#include "economy/hud/hud_controller.h"
+#include "engine/base/time.h"
+#include "engine/data/type.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 namespace {
 

@@ -1,5 +1,13 @@
 #include "economy/menu/consecutive_win_manager.h"
 
+#include "core/save/player_progress_data.h"
+#include "core/sound/sound_base.h"
+#include "economy/menu/menu_panel_swiper.h"
+#include "engine/data/type.h"
+#include "engine/motion/animation.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 
 void ConsecutiveWinManager::Describe(Type<ConsecutiveWinManager>& type) {

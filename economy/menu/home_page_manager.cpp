@@ -1,5 +1,18 @@
 #include "economy/menu/home_page_manager.h"
 
+#include "core/popups/popup.h"
+#include "core/popups/popup_manager.h"
+#include "core/save/player_progress_data.h"
+#include "core/sound/sound_base.h"
+#include "economy/hud/hud_controller.h"
+#include "economy/menu/level_selection_manager.h"
+#include "engine/data/type.h"
+#include "engine/motion/animation.h"
+#include "engine/ui/text.h"
+#include "home/map/ftue_button_controller.h"
+#include "home/map/map_manager.h"
+#include "home/tasks/todo_tasks_ui_controller.h"
+
 namespace Corvella::Scripts {
 
 void HomePageManager::Describe(Type<HomePageManager>& type) {

@@ -1,5 +1,15 @@
 #include "economy/menu/level_selection_manager.h"
 
+#include "core/game_manager.h"
+#include "core/save/player_progress_data.h"
+#include "core/sound/sound_base.h"
+#include "core/time/game_timers.h"
+#include "core/time/timer_manager.h"
+#include "economy/counters/gui_counter.h"
+#include "economy/hud/hud_controller.h"
+#include "engine/data/type.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 
 void LevelSelectionManager::Describe(Type<LevelSelectionManager>& type) {

@@ -1,5 +1,11 @@
 #include "economy/menu/menu_bottom_tab_manager.h"
 
+#include "core/sound/sound_base.h"
+#include "economy/menu/menu_panel_swiper.h"
+#include "engine/data/type.h"
+#include "engine/motion/animation.h"
+#include "engine/ui/canvas_group.h"
+
 namespace Corvella::Scripts {
 namespace {
 

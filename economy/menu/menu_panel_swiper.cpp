@@ -1,5 +1,8 @@
 #include "economy/menu/menu_panel_swiper.h"
 
+#include "engine/data/type.h"
+#include "engine/motion/animation.h"
+
 namespace Corvella::Scripts {
 
 void MenuPanelSwiper::Describe(Type<MenuPanelSwiper>& type) {

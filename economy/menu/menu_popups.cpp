@@ -1,5 +1,11 @@
 #include "economy/menu/menu_popups.h"
 
+#include "core/game_manager.h"
+#include "core/save/player_progress_data.h"
+#include "core/settings/game_settings.h"
+#include "economy/hud/hud_controller.h"
+#include "engine/data/type.h"
+
 namespace Corvella::Scripts {
 
 void MoreStars::Describe(Type<MoreStars>& type) {

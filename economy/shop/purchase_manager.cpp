@@ -1,5 +1,20 @@
 #include "economy/shop/purchase_manager.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "core/popups/popup_manager.h"
+#include "core/preferences.h"
+#include "core/save/offers.h"
+#include "core/save/player_progress_data.h"
+#include "core/singleton.h"
+#include "economy/analytics/analytics_manager.h"
+#include "economy/callback.h"
+#include "economy/global_manager.h"
+#include "economy/hud/hud_controller.h"
+#include "engine/application.h"
+#include "engine/data/type.h"
+
 namespace Corvella::Scripts {
 namespace {
 

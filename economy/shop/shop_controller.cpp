@@ -1,5 +1,14 @@
 #include "economy/shop/shop_controller.h"
 
+#include "core/popups/popup.h"
+#include "core/save/player_progress_data.h"
+#include "core/sound/sound_base.h"
+#include "economy/global_manager.h"
+#include "economy/shop/purchase_manager.h"
+#include "economy/shop/shop_goods_view.h"
+#include "engine/data/type.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 
 void ShopCardController::Describe(Type<ShopCardController>& type) {

@@ -1,5 +1,9 @@
 #include "economy/shop/shop_goods_view.h"
 
+#include "economy/global_manager.h"
+#include "engine/data/type.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 namespace {
 

@@ -1,5 +1,17 @@
 #include "economy/shop/shop_popups.h"
 
+#include "core/popups/popup_manager.h"
+#include "core/save/offers.h"
+#include "core/settings/game_settings.h"
+#include "core/sound/sound_base.h"
+#include "economy/counters/gui_counter.h"
+#include "economy/global_manager.h"
+#include "economy/hud/hud_controller.h"
+#include "economy/shop/purchase_manager.h"
+#include "economy/shop/shop_goods_view.h"
+#include "engine/data/type.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 
 void ShopPopup::Describe(Type<ShopPopup>& type) {

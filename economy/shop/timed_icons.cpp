@@ -1,5 +1,15 @@
 #include "economy/shop/timed_icons.h"
 
+#include "core/popups/popup.h"
+#include "core/popups/popup_manager.h"
+#include "core/save/offers.h"
+#include "core/save/player_progress_data.h"
+#include "core/time/game_timer_unit.h"
+#include "core/time/game_timers.h"
+#include "core/time/timer_manager.h"
+#include "engine/base/enum_names.h"
+#include "engine/data/type.h"
+
 namespace Corvella::Scripts {
 namespace {
 

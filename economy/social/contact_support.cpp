@@ -1,5 +1,17 @@
 #include "economy/social/contact_support.h"
 
+#include "core/save/areas.h"
+#include "core/save/player_progress_data.h"
+#include "core/settings/service_settings.h"
+#include "core/text/localization_service.h"
+#include "economy/global_manager.h"
+#include "engine/application.h"
+#include "engine/base/enum_names.h"
+#include "engine/data/type.h"
+#include "engine/draw/screen.h"
+#include "platform/device.h"
+#include "platform/url_opener.h"
+
 namespace Corvella::Scripts {
 namespace {
 

@@ -1,5 +1,14 @@
 #include "economy/social/rate_us.h"
 
+#include <utility>
+
+#include "core/settings/service_settings.h"
+#include "core/sound/sound_base.h"
+#include "engine/application.h"
+#include "engine/data/type.h"
+#include "home/map/map_manager.h"
+#include "platform/url_opener.h"
+
 namespace Corvella::Scripts {
 namespace {
 

@@ -1,5 +1,21 @@
 #include "economy/social/share_game.h"
 
+#include <utility>
+
+#include "core/popups/popup_manager.h"
+#include "core/save/player_progress_data.h"
+#include "core/settings/service_settings.h"
+#include "core/sound/sound_base.h"
+#include "economy/analytics/analytics_manager.h"
+#include "economy/rewards/reward_item_data_model.h"
+#include "economy/rewards/reward_manager.h"
+#include "engine/application.h"
+#include "engine/data/resources.h"
+#include "engine/data/type.h"
+#include "engine/draw/sprite.h"
+#include "platform/files.h"
+#include "platform/share_sheet.h"
+
 namespace Corvella::Scripts {
 namespace {
 

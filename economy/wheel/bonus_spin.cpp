@@ -1,5 +1,22 @@
 #include "economy/wheel/bonus_spin.h"
 
+#include <algorithm>
+
+#include "core/game_manager.h"
+#include "core/popups/popup_manager.h"
+#include "core/preferences.h"
+#include "core/save/player_progress_data.h"
+#include "core/settings/boost_settings.h"
+#include "core/text/localization_service.h"
+#include "economy/counters/gui_counter.h"
+#include "economy/hud/hud_controller.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/data/type.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 
 void BonusSpin::Describe(Type<BonusSpin>& type) {

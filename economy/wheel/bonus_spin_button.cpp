@@ -1,5 +1,16 @@
 #include "economy/wheel/bonus_spin_button.h"
 
+#include <chrono>
+
+#include "core/popups/popup.h"
+#include "core/popups/popup_manager.h"
+#include "core/preferences.h"
+#include "core/time/date_text.h"
+#include "core/time/server_time.h"
+#include "economy/wheel/bonus_spin.h"
+#include "engine/base/random.h"
+#include "engine/data/type.h"
+
 namespace Corvella::Scripts {
 
 void BonusSpinButton::Describe(Type<BonusSpinButton>& type) {

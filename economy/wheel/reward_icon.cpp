@@ -1,5 +1,11 @@
 #include "economy/wheel/reward_icon.h"
 
+#include "core/settings/boost_settings.h"
+#include "core/text/localization_service.h"
+#include "engine/data/type.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
 namespace Corvella::Scripts {
 
 void RewardIcon::Describe(Type<RewardIcon>& type) {

@@ -1,5 +1,11 @@
 #include "economy/wheel/tongue.h"
 
+#include <utility>
+
+#include "engine/audio/audio_source.h"
+#include "engine/data/type.h"
+#include "engine/motion/animation.h"
+
 namespace Corvella::Scripts {
 
 void Tongue::Describe(Type<Tongue>& type) { type.Field("wheel", &Tongue::wheel).Field("pegs", &Tongue::pegs); }
