@@ -55,6 +55,38 @@
 #include "economy/rewards/reward_manager.h"
 #include "economy/rewards/reward_popup.h"
 #include "economy/rewards/reward_wheel.h"
+#include "app/stand_ins/stand_in_screen.h"
+#include "economy/ads/ads_manager.h"
+#include "economy/ads/fallback_ads_controller.h"
+#include "economy/ads/primary_ad_controllers.h"
+#include "economy/ads/primary_ads_consent_controller.h"
+#include "economy/ads/primary_ads_controller.h"
+#include "economy/ads/watch_video_on_map_controller.h"
+#include "economy/daily/daily_bonus_card_controller.h"
+#include "economy/daily/daily_bonus_manager.h"
+#include "economy/daily/daily_reward.h"
+#include "economy/lives/life_shop.h"
+#include "economy/lives/life_timer.h"
+#include "economy/menu/consecutive_win_manager.h"
+#include "economy/menu/home_page_manager.h"
+#include "economy/menu/level_selection_manager.h"
+#include "economy/menu/menu_bottom_tab_manager.h"
+#include "economy/menu/menu_panel_swiper.h"
+#include "economy/menu/menu_popups.h"
+#include "economy/menu/my_scroll_rect_custom.h"
+#include "economy/shop/purchase_manager.h"
+#include "economy/shop/shop_controller.h"
+#include "economy/shop/shop_goods_view.h"
+#include "economy/shop/shop_popups.h"
+#include "economy/shop/shop_settings.h"
+#include "economy/shop/timed_icons.h"
+#include "economy/social/contact_support.h"
+#include "economy/social/rate_us.h"
+#include "economy/social/share_game.h"
+#include "economy/wheel/bonus_spin.h"
+#include "economy/wheel/bonus_spin_button.h"
+#include "economy/wheel/reward_icon.h"
+#include "economy/wheel/tongue.h"
 
 // Home
 #include "home/areas/area_card_images.h"
@@ -89,6 +121,24 @@ void RegisterGameComponents() {
     // Economy
     RegisterComponents<GlobalManager, HudController, HudPanelController>();
     RegisterComponents<RewardManager, RewardItemController, RewardGiftBoxManager, RewardPopup, RewardWheel>();
+    RegisterComponents<StandInScreen>();
+    RegisterComponents<AdsManager, FallbackAdsController, InterstitialAdController>();
+    RegisterComponents<RewardedAdController, PrimaryAdsConsentController, PrimaryAdsController>();
+    RegisterComponents<WatchVideoOnMapController, AdPleaseWaitOnGameStart>();
+    RegisterComponents<DailyBonusCardController, DailyBonusManager, DayReward>();
+    RegisterComponents<DailyReward>();
+    RegisterComponents<LifeShop, LifeTimer>();
+    RegisterComponents<ConsecutiveWinManager, HomePageManager, LevelSelectionManager>();
+    RegisterComponents<MenuBottomTabManager, MenuPanelSwiper, MoreStars>();
+    RegisterComponents<MainMenu, MyScrollRectCustom>();
+    RegisterComponents<PurchaseManager, ShopCardController, ShopController>();
+    RegisterComponents<ShopGoodsView, ShopPopup, StarterPack>();
+    RegisterComponents<OfferPackPopupController, ShopItem, OfferDisplayIconsManager>();
+    RegisterComponents<EventsDisplayIconsManager>();
+    RegisterComponents<ContactSupport, RateUs, ShareGame>();
+    RegisterComponents<ShareGameIconController>();
+    RegisterComponents<BonusSpin, BonusSpinButton, RewardIcon>();
+    RegisterComponents<Tongue>();
 
     // Home
     RegisterComponents<GameAssetsUrl, AssetBundleController, AssetBundleDownloader, AssetDownloaderUI>();
