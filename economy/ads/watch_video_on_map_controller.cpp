@@ -21,7 +21,7 @@ void WatchVideoOnMapController::SetWatchVideoStatus() { WatchVideoButtonArtObj->
 
 void WatchVideoOnMapController::WatchVideoButtonPressed() {
     if (AdsManager::CanOfferVideo()) {
-        AnalyticsManager::instance->LogBreadCrumbMessage("MAP_WATCHVIDEO_PRESSED");
+        AnalyticsManager::LogBreadCrumbMessage("MAP_WATCHVIDEO_PRESSED");
         AdsManager::Instance->ShowRewardedAd(RewardedVideoPlacement::MAP_FREE_REWARD);
         ++WatchCountInThePage;
     }

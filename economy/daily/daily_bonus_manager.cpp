@@ -74,7 +74,7 @@ void DailyBonusManager::CalculateDailyBonusStatus() {
 }
 
 void DailyBonusManager::ShowDailyBonus() {
-    AnalyticsManager::instance->LogBreadCrumbMessage("SHOW_DAILY_BONUS");
+    AnalyticsManager::LogBreadCrumbMessage("SHOW_DAILY_BONUS");
     PopupManager::Instance->isOutSidePopupOpened = true;
     CalculateDailyBonusStatus();
     offeredDay_ = GetConsecutiveDayNumber() + 1;

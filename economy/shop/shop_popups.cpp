@@ -7,6 +7,7 @@
 #include "economy/counters/gui_counter.h"
 #include "economy/global_manager.h"
 #include "economy/hud/hud_controller.h"
+#include "economy/rewards/reward_popup.h"
 #include "economy/shop/purchase_manager.h"
 #include "economy/shop/shop_goods_view.h"
 #include "engine/data/type.h"

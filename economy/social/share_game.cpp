@@ -39,7 +39,7 @@ void ShareGame::OnEnable() {
     isSharedGame = false;
     FirstShareObj->SetActive(IsFirstShare());
     SecondShareObj->SetActive(!IsFirstShare());
-    AnalyticsManager::instance->LogShareAction("OPEN");
+    AnalyticsManager::LogShareAction("OPEN");
 }
 
 void ShareGame::ShareButtonClicked() {
@@ -47,7 +47,7 @@ void ShareGame::ShareButtonClicked() {
     PlaySound(Sound::ButtonClick);
     isShareButtonPressed = true;
     StartRoutine(ShareGameOnSocial());
-    AnalyticsManager::instance->LogShareAction("SHARED");
+    AnalyticsManager::LogShareAction("SHARED");
 }
 
 Routine ShareGame::ShareGameOnSocial() {
@@ -83,7 +83,7 @@ void ShareGame::GiveShareRewardIfAny() {
     if (IsFirstShare()) {
         RewardManager::Instance->ShowRewardToPlayer({CURRENCY_TYPE::COINS, kFirstShareCoins});
         PlayerProgressData::Instance->SetGameShareCount(1);
-        AnalyticsManager::instance->LogShareAction("REWARDED");
+        AnalyticsManager::LogShareAction("REWARDED");
     }
     CloseButtonClicked();
 }
@@ -100,7 +100,7 @@ void ShareGameIconController::Describe(Type<ShareGameIconController>& type) {
 void ShareGameIconController::ShareButtonClicked() {
     PopupManager::Instance->ShareGame->Show();
     PlaySound(Sound::ButtonClick);
-    AnalyticsManager::instance->LogBreadCrumbMessage("MAP_SHAREBUTTON_CLICKED");
+    AnalyticsManager::LogBreadCrumbMessage("MAP_SHAREBUTTON_CLICKED");
 }
 
 }  // namespace Corvella::Scripts

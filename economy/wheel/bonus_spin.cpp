@@ -10,6 +10,8 @@
 #include "core/text/localization_service.h"
 #include "economy/counters/gui_counter.h"
 #include "economy/hud/hud_controller.h"
+#include "economy/rewards/reward_popup.h"
+#include "economy/rewards/reward_wheel.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/random.h"
 #include "engine/base/time.h"

@@ -2,6 +2,7 @@
 
 #include "core/settings/boost_settings.h"
 #include "core/text/localization_service.h"
+#include "economy/rewards/reward_wheel.h"
 #include "engine/data/type.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
