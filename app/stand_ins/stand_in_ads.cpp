@@ -33,7 +33,11 @@ private:
 void StandInPrimaryAds::Initialize(std::function<void(const Status&)> done) {
     ++initializations;
     switchboard_.Reply(
-        initialization, [done] { done(std::vector<Adapter>{{"StandIn", true}}); }, [done] { done(std::nullopt); });
+        initialization,
+        [done] {
+            done(std::vector<Adapter>{{"StandIn", true}});
+        },
+        [done] { done(std::nullopt); });
 }
 
 void StandInPrimaryAds::Load(AdFormat format, const std::string&, Loaded loaded) {

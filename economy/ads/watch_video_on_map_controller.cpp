@@ -17,7 +17,9 @@ void WatchVideoOnMapController::Describe(Type<WatchVideoOnMapController>& type) 
         .Operation("WatchVideoButtonPressed", &WatchVideoOnMapController::WatchVideoButtonPressed);
 }
 
-void WatchVideoOnMapController::SetWatchVideoStatus() { WatchVideoButtonArtObj->SetActive(AdsManager::CanOfferVideo()); }
+void WatchVideoOnMapController::SetWatchVideoStatus() {
+    WatchVideoButtonArtObj->SetActive(AdsManager::CanOfferVideo());
+}
 
 void WatchVideoOnMapController::WatchVideoButtonPressed() {
     if (AdsManager::CanOfferVideo()) {

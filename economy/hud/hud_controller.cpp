@@ -7,6 +7,7 @@
 #include "economy/analytics/analytics_manager.h"
 #include "economy/counters/gui_counter.h"
 #include "economy/menu/level_selection_manager.h"
+#include "economy/menu/menu_bottom_tab_manager.h"
 #include "engine/data/type.h"
 #include "engine/motion/animation.h"
 #include "engine/ui/canvas.h"
@@ -48,6 +49,7 @@ void HudController::Describe(Type<HudController>& type) {
         .Field("BluePrintButtonObj", &Hud::BluePrintButtonObj)
         .Field("AreaButtonObj", &Hud::AreaButtonObj)
         .Field("ViewButtonObj", &Hud::ViewButtonObj)
+        .Field("OfferButtonsObj", &Hud::OfferButtonsObj)
         .Field("OptionPanelObj", &Hud::OptionPanelObj)
         .Field("FTUE_TaskButton_Template", &Hud::FTUE_TaskButton_Template)
         .Field("ArrowObj", &Hud::ArrowObj)
@@ -107,9 +109,9 @@ void HudController::RecordSlides() {
     topBar_ = leaving(TopHudRootObj, kTopBarExit);
     if (GameManager::InGameplayScene()) return;
 
-    screenItems_ = {leaving(TaskButtonObj, -kSideExit), leaving(LevelButtonObj, kSideExit),
+    screenItems_ = {leaving(TaskButtonObj, -kSideExit),  leaving(LevelButtonObj, kSideExit),
                     leaving(ShareButtonObj, -kSideExit), leaving(BluePrintButtonObj, -kSideExit),
-                    leaving(AreaButtonObj, -kSideExit)};
+                    leaving(AreaButtonObj, -kSideExit),  leaving(OfferButtonsObj, kSideExit)};
     const Vec2 lowered = OptionPanelObj->AnchoredPosition();
     optionPanel_ = {OptionPanelObj, lowered + kOptionPanelRise, lowered};
 }
@@ -135,12 +137,14 @@ void HudController::Move(const Slide& slide, bool inside) {
 
 void HudController::TakeHudOutSideTheScreen() {
     Move(topBar_, false);
+    if (MenuBottomTabManager::Instance) MenuBottomTabManager::Instance->TakeHudOutSideTheScreen();
     if (GameManager::InGameplayScene()) TopHudRootObj->SetActive(false);
 }
 
 void HudController::TakeHudInsideTheScreen() {
     if (GameManager::InGameplayScene()) TopHudRootObj->SetActive(true);
     Move(topBar_, true);
+    if (MenuBottomTabManager::Instance) MenuBottomTabManager::Instance->TakeHudInsideTheScreen();
 }
 
 void HudController::SlideScreenItems(bool inside) {

@@ -76,7 +76,7 @@ public:
     Ref<LevelSelectionManager> LevelSelectRef;
     Ref<Text> TodoTaskCountText;
     Ref<Object> TaskButtonObj, LevelButtonObj, ShareButtonObj, BluePrintButtonObj, AreaButtonObj, ViewButtonObj;
-    Ref<Object> OptionPanelObj;
+    Ref<Object> OfferButtonsObj, OptionPanelObj;
     Ref<Object> FTUE_TaskButton_Template, TaskFTUEobj;
     Ref<Object> ArrowObj, LevelButtonEffect, DebugButtonObj, WhiteFaderObj;
     Ref<Object> PlayButtonArrowObj, PlayButtonTutorialObj;

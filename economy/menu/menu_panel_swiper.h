@@ -4,8 +4,6 @@
 
 namespace Corvella::Scripts {
 
-
-
 /// The strip of five home pages. The map is the middle one, so the map camera travels with the strip.
 class MenuPanelSwiper : public Component {
 public:

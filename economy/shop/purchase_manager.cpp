@@ -47,9 +47,7 @@ constexpr Product kProducts[] = {
 
 enum PurchaseStatus { kSelected = 0, kStarted = 1, kFailed = 3 };
 
-void Report(PurchaseStatus status) {
-    if (AnalyticsManager::instance) AnalyticsManager::instance->RegisterIAPoperationStatus(status);
-}
+void Report(PurchaseStatus status) { AnalyticsManager::RegisterIAPoperationStatus(status); }
 
 std::string_view ProductOfCard(int card) {
     const Product* product = std::ranges::find(kProducts, card, &Product::card);

@@ -49,9 +49,7 @@ void StarterPack::Describe(Type<StarterPack>& type) {
         .Operation("CloseButtonClicked", &StarterPack::CloseButtonClicked);
 }
 
-void StarterPack::OnCreate() {
-    GlobalManager::Instance->OfferPopupRef = this;
-}
+void StarterPack::OnCreate() { GlobalManager::Instance->OfferPopupRef = this; }
 
 void StarterPack::OnStart() {
     PriceText->SetText(PurchaseManager::instance->GetOfferPackPrice(static_cast<int>(OFFER_PACKS::STARTER)));
