@@ -19,8 +19,7 @@ public:
 
     Ref<Camera> MapCamera;
     Ref<SpriteRenderer> mapRenderer;
-    float minCamSize = 2;
-    float maxCamSize = 3.6f;
+    float minCamSize = 2;  ///< The largest size is the one that fits the screen.
 
 private:
     void Pinch(const Pointer& first, const Pointer& second);

@@ -3,6 +3,7 @@
 #include "core/prelude.h"
 #include "core/save/areas.h"
 #include "core/save/tasks.h"
+#include "economy/rewards/reward_item_data_model.h"
 
 namespace Corvella::Scripts {
 
@@ -61,7 +62,7 @@ private:
     void ShowAreaGift();
 
     const GameSettings* gameSettings = nullptr;
-    bool isAreaGiftOwed = false;
+    std::vector<PromisedReward> areaGift;
 };
 
 }  // namespace Corvella::Scripts

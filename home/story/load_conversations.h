@@ -5,9 +5,6 @@
 
 namespace Corvella::Scripts {
 
-/// Each area owns this many story indexes and task ids.
-inline constexpr int kIndexesPerArea = 50;
-
 // clang-format off
 enum class StoryStep {
     LINE, START, END, BLUEPRINT, PREVIEW, HIDE_TASKSICONS, SHOW_TASKSICONS, NAME_ENTER, HIDE_INTRO_BG,

@@ -31,6 +31,7 @@ private:
     Routine TypeWords();
 
     Ref<Task> typing;
+    int typedLetters = 0;
 };
 
 }  // namespace Corvella::Scripts

@@ -44,6 +44,7 @@ private:
 
     std::vector<Ref<TodoTaskCard>> TodoTaskCardsContainer;
     Ref<TodoTaskCard> SelectedTodoTaskCardRefBackup;
+    Ref<Task> backKeyRelease;
     bool isAlreadyTaskCompletionCardAnimationInProgress = false;
 };
 

@@ -1,0 +1,78 @@
+#include "home/icons/task_icon_drag_controller.h"
+
+#include "core/preferences.h"
+#include "core/sound/sound_base.h"
+#include "engine/data/type.h"
+#include "engine/motion/animation.h"
+#include "engine/ui/image.h"
+#include "home/decoration/decoration_manager.h"
+#include "home/icons/task_icon_ui_manager.h"
+
+namespace Corvella::Scripts {
+
+void TaskIconDragController::Describe(Type<TaskIconDragController>& type) {
+    type.Extends<HitArea>()
+.Field("TaskIconRef", &TaskIconDragController::TaskIconRef)
+.Field("ArrowHandAnimation", &TaskIconDragController::ArrowHandAnimation)
+.Field("TaskIconTutorialImage", &TaskIconDragController::TaskIconTutorialImage)
+.Field("TargetOverlappingParticleObj", &TaskIconDragController::TargetOverlappingParticleObj);
+}
+
+void TaskIconDragController::ReturnToStart() {
+    object().SetAnchoredPosition(OriginalTodoIconPos);
+    HideHandHint();
+    if (Prefs().GetInt(kIsTaskIconTutorialFingerShown) != 1) StartRoutine(ShowHandHint());
+}
+
+Routine TaskIconDragController::ShowHandHint() {
+    TaskIconTutorialImage->sprite = TaskIconRef->TaskIconOnPanel->sprite;
+    Object& hand = *ArrowHandAnimation;
+    while (true) {
+        co_await Seconds(0.4f);
+        hand.SetPosition(object().Position());
+        SetOpacity(hand, 0);
+        hand.SetActive(true);
+        co_await Finished(Animate(hand).Fade(1, 0.3f));
+        co_await Finished(Animate(hand).Move(TaskIconRef->TaskTargetAreaObj->Position(), 1).With(Ease::InOutSine));
+        co_await Finished(Animate(hand).Fade(0, 0.3f));
+    }
+}
+
+void TaskIconDragController::HideHandHint() {
+    StopAllRoutines();
+    StopTweens(*ArrowHandAnimation);
+    ArrowHandAnimation->SetActive(false);
+}
+
+bool TaskIconDragController::AcceptsDrag(Vec2) const { return !DecorationManager::Instance->IsDecorating(); }
+
+void TaskIconDragController::OnBeginDrag(const Pointer& pointer) {
+    PlaySound(Sound::ButtonClick);
+    HideHandHint();
+    grip = object().Position() - Pointer{.position = pointer.pressPosition}.WorldPosition();
+    isOverlapping = false;
+}
+
+void TaskIconDragController::OnDrag(const Pointer& pointer) {
+    object().SetPosition(pointer.WorldPosition() + grip);
+    // A quick drop may come before the next fixed step.
+    object().Get<Collider>()->Sweep();
+    TargetOverlappingParticleObj->SetActive(isOverlapping);
+}
+
+void TaskIconDragController::OnEndDrag(const Pointer&) {
+    TargetOverlappingParticleObj->SetActive(false);
+    if (!isOverlapping) {
+        ReturnToStart();
+        return PlaySound(Sound::SlideSwoosh);
+    }
+    Prefs().SetInt(kIsTaskIconTutorialFingerShown, 1);
+    object().SetPosition(TargetOverlappingParticleObj->Position());
+    TaskIconRef->BeignTaskDecoration();
+}
+
+void TaskIconDragController::NoteContact(const Collider& other, bool touching) {
+    if (other.object().Tag() == "DECOR_TARGET_AREA") isOverlapping = touching;
+}
+
+}  // namespace Corvella::Scripts

@@ -1,0 +1,93 @@
+#include "home/map/map_input.h"
+
+#include "economy/hud/hud_controller.h"
+#include "engine/base/time.h"
+#include "engine/draw/camera.h"
+#include "engine/input/input.h"
+#include "home/areas/area_loader_manager.h"
+#include "home/cameras/map_camera_drag_controller.h"
+#include "home/decoration/decor_option_panel.h"
+#include "home/decoration/decoration_item_controller.h"
+#include "home/decoration/decoration_manager.h"
+#include "home/icons/task_icons_manager.h"
+#include "home/map/map_manager.h"
+#include "home/map/map_ui_controller.h"
+#include "home/story/blue_print_manager.h"
+#include "home/story/conversation_manager.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+bool IsPointerOverInterface() {
+    const Ref<Object> hit = Input::Raycast(Input::PointerPosition());
+    return hit && !hit->Get<MapCameraDragController>();
+}
+
+bool IsMapFree() {
+    const MapManager& map = *MapManager::Instance;
+    return !map.isMapInputRestricted && !map.isMenuButtonsInputRestricted &&
+           !DecorationManager::Instance->IsDecorating() && !ConversationManager::Instance->isConversationActive;
+}
+
+void RedecorateUnderPointer() {
+    const Ref<Object> area = AreaLoaderManager::Instance->MainAreaLoadedObjRef;
+    if (!area || !IsMapFree()) return;
+    const Ref<Object> picture = TouchMask::FrontMostAt(*area, Camera::Main->ScreenToWorld(Input::PointerPosition()));
+    if (const auto item = picture ? picture->GetInParents<DecorationItemController>() : nullptr) {
+        MapManager::Instance->StartDecorationOperationOnDecorTouch(item->MyTaskDecorID);
+    }
+}
+
+}  // namespace
+
+void InputManager::OnUpdate() {
+    if (DecorOptionPanel::Instance->isDecorOptionPanelOpen) return;
+    if (Input::PointerWentDown()) {
+        BeginPress();
+    } else if (isDecorTouchedStarted) {
+        const bool isHeld = Input::PointerIsDown() && !MapCameraDragController::Instance->isDrag;
+        isHeld ? HoldPress() : EndPress();
+    }
+}
+
+void InputManager::BeginPress() {
+    if (IsPointerOverInterface()) return;
+    MapUiController::Instance->HideDecorLoadingBar();
+    PressTime = Time::Now();
+    isDecorTouchedStarted = true;
+    isLoadingShowingStarted = false;
+}
+
+void InputManager::HoldPress() {
+    const double held = Time::Now() - PressTime;
+    if (held > TOUCH_LOADING_START_WAIT_TIME && !std::exchange(isLoadingShowingStarted, true)) {
+        MapUiController::Instance->ShowDecorLoadingBar(Input::PointerPosition());
+    }
+    if (held > TOUCH_WAITTIME) {
+        isDecorTouchedStarted = false;
+        RedecorateUnderPointer();
+    }
+}
+
+void InputManager::EndPress() {
+    MapUiController::Instance->HideDecorLoadingBar();
+    isDecorTouchedStarted = false;
+    if (Time::Now() - PressTime > TOUCH_WAITTIME) RedecorateUnderPointer();
+}
+
+bool EditViewController::IsEditing() {
+    if (!DecorationManager::Instance) return false;
+    return HudController::Instance->isViewActive || DecorationManager::Instance->IsDecorating() ||
+           TaskIconsManager::Instance->IsAnyTaskPanelOpen() || BluePrintManager::Instance->IsShowing();
+}
+
+// Late, so that the popup manager has seen that the key is taken.
+void EditViewController::OnLateUpdate() {
+    if (!Input::KeyWentDown(Key::Back)) return;
+    if (HudController::Instance->isViewActive) HudController::Instance->ViewButtonClicked();
+    TaskIconsManager::Instance->CloseTaskPanelIfOpenAny();
+    DecorOptionPanel::Instance->DecorOptionPanelClosed();
+    BluePrintManager::Instance->HideBluePrint();
+}
+
+}  // namespace Corvella::Scripts

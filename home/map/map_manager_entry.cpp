@@ -1,0 +1,181 @@
+#include <algorithm>
+#include <array>
+
+#include "core/game_manager.h"
+#include "core/popups/popup.h"
+#include "core/popups/popup_manager.h"
+#include "core/preferences.h"
+#include "core/save/player_progress_data.h"
+#include "core/settings/game_settings.h"
+#include "core/sound/sound_base.h"
+#include "core/text/localization_service.h"
+#include "economy/ads/ads_manager.h"
+#include "economy/analytics/analytics_manager.h"
+#include "economy/daily/daily_bonus_manager.h"
+#include "economy/global_manager.h"
+#include "economy/hud/hud_controller.h"
+#include "economy/rewards/reward_gift_box_manager.h"
+#include "economy/rewards/reward_manager.h"
+#include "home/areas/area_loader_manager.h"
+#include "home/areas/area_page_manager.h"
+#include "home/map/map_manager.h"
+#include "home/story/conversation_manager.h"
+#include "home/tasks/todo_tasks_ui_controller.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+constexpr char kBonusUnlockLastLevel[] = "BonusUnlockLastLevel";
+constexpr char kRateUsLastLevel[] = "RateUsLastLevel";
+constexpr char kDesignTaskVoiceCount[] = "letdosomedesignTaskGraceVoiceCount";
+
+constexpr std::array kBoosterUnlockLevels{10, 14, 17, 19};
+constexpr int kLastBeginnerLevel = 3;
+constexpr int kFirstAdvertisementLevel = 5;
+constexpr int kFirstRateUsLevel = 5;
+constexpr int kFirstDailyBonusLevel = 6;
+constexpr int kFirstOfferLevel = 8;
+constexpr int kLastLevelThatOpensTodoPanel = 9;
+constexpr int kWinsForGift = 10;
+constexpr int kStarsWorthMentioning = 500;
+
+int Level() { return Record().MatchLevelNum(); }
+
+/// True once for each level, and never for one below the last that asked.
+bool IsFirstTimeAtThisLevel(const char* preference) {
+    if (Prefs().GetInt(preference, 1) >= Level()) return false;
+    Prefs().SetInt(preference, Level());
+    return true;
+}
+
+void CreditLevelWin() {
+    // The record's names mislead: its "gems" are the coins, and its "coins" the stars.
+    RewardManager::Instance->ShowCollectionReward({{CURRENCY_TYPE::COINS, Record().isLastMatchWon_GemsAmount()},
+                                                   {CURRENCY_TYPE::STARS, Record().isLastMatchWon_CoinAmount()}});
+}
+
+void ShowStartStory(std::string_view breadCrumb) {
+    AnalyticsManager::LogBreadCrumbMessage(breadCrumb);
+    AreaPageManager::Instance->ShowStartStoryline(Record().CurrentAreaID());
+}
+
+bool TryBoosterUnlock() {
+    if (!std::ranges::count(kBoosterUnlockLevels, Level()) || !IsFirstTimeAtThisLevel(kBonusUnlockLastLevel)) {
+        return false;
+    }
+    AnalyticsManager::LogBreadCrumbMessage(fmt::format("BOOSTER_UNLOCK:{}", Level()));
+    PopupManager::Instance->BoosterUnlock->Show();
+    SoundBase::Instance->PlayOliverVoiceOver(OLIVERVOICEID::BOOSTERUNLOCKED);
+    AnalyticsManager::LogBreadCrumbMessage("MAPMANAGER_BOOSTERUNLOCK:");
+    return true;
+}
+
+bool TryDailyBonus() {
+    if (Level() < kFirstDailyBonusLevel || !DailyBonusManager::Instance->isEligibleForDailyBonus()) return false;
+    DailyBonusManager::Instance->ShowDailyBonus();
+    AnalyticsManager::LogBreadCrumbMessage("MAPMANAGER_DAILYBONUS");
+    return true;
+}
+
+bool TryStarterOffer() {
+    if (Level() < kFirstOfferLevel || Record().isStarterPackPurchased() != 0) return false;
+    if (GlobalManager::Instance->ShowOfferPopupUpCounter++ % 2 != 0) return false;
+    AnalyticsManager::LogBreadCrumbMessage("STARTERPACKSHOW_POPUP");
+    PopupManager::Instance->StarterPack->Show();
+    AnalyticsManager::LogBreadCrumbMessage("MAPMANAGER_SHOWOFFERUNLOCK");
+    return true;
+}
+
+void GiveTenWinsGiftIfDue() {
+    if (Record().ConsecutiveLevelWinsCount() < kWinsForGift) return;
+    RewardGiftBoxManager::Instance->ShowGiftBoxReward(
+        GIFTBOX_TYPE::BOX_STAGE1,
+        {{CURRENCY_TYPE::COINS, 125, REWARD_TYPE::GIFTBOX}, {CURRENCY_TYPE::B_ROCKET, 1, REWARD_TYPE::GIFTBOX}},
+        Translate("consecutivelevelwin"));
+    Record().SetConsecutiveLevelWinsCount(0);
+    AnalyticsManager::LogBreadCrumbMessage("MAPMANAGER_ANYREWARDPENDING");
+}
+
+void PlayDesignTaskVoice() {
+    if (GlobalManager::Instance->GetlastSceneLoaded() != GameManager::GAMEPLAY_SCENE) return;
+    const int count = Prefs().GetInt(kDesignTaskVoiceCount);
+    if ((count % 2 == 0 || Level() <= kLastBeginnerLevel) && Record().Stars() > kStarsWorthMentioning) {
+        SoundBase::Instance->PlayGraceVoiceOver(GRACEVOICEID::WEHAVEENOUGHCOINS);
+    }
+    Prefs().SetInt(kDesignTaskVoiceCount, count + 1);
+}
+
+}  // namespace
+
+void MapManager::ShowMapSequenceOnPlayButtonClick() {
+    if (Level() >= kFirstAdvertisementLevel && AdsManager::Instance->IsInterstitialAdLoaded()) {
+        StartRoutine(ShowAdvertisementOnGameStart());
+    }
+    Prefs().SetInt(kWasPlayButtonClickedOnSplash, 1);
+    if (Level() > kLastBeginnerLevel) {
+        Record().SetIsSingleBonusTutorialShown(Level());
+        Record().SetIsDoubleBonusTutorialShown(Level());
+    }
+    StartRoutine(MapSequenceShowCase());
+}
+
+Routine MapManager::ShowAdvertisementOnGameStart() {
+    AdvertisementGameStartPleaseWaitObj->SetActive(true);
+    co_await Seconds(1.2f);
+    AdsManager::Instance->ShowInterstitialScreenAd();
+    co_await Seconds(0.1f);
+    AdvertisementGameStartPleaseWaitObj->SetActive(false);
+}
+
+Routine MapManager::MapSequenceShowCase() {
+    isMenuButtonsInputRestricted = true;
+    AnalyticsManager::RegisterAnalyticsForPrimaryAdsInitStatus();
+    AnalyticsManager::LogEventsFromCountryFinder();
+    isMatchRewardInProgress = GameManager::Instance->isGiveMatchWinRewardOnMainMenu;
+    if (isMatchRewardInProgress) {
+        CreditLevelWin();
+        co_await Seconds(4);
+        HudController::Instance->IncrementLevelNumberWithEffect();
+    } else {
+        co_await NextFrame();
+    }
+    const bool isDesignVoiceAllowed = !ShowFirstDueItem();
+    co_await NextFrame();
+    co_await Seconds(1);
+
+    const bool isTodoPanelDue = isMatchRewardInProgress && Level() <= kLastLevelThatOpensTodoPanel;
+    if (isTodoPanelDue && !ConversationManager::Instance->IsHoldingMap() &&
+        !TodoTasksUiController::Instance->isTodoPanelShowing()) {
+        TodoTasksUiController::Instance->SetTodoUiVisiblity(true);
+    }
+    GiveTenWinsGiftIfDue();
+    if (isDesignVoiceAllowed) PlayDesignTaskVoice();
+    isMenuButtonsInputRestricted = false;
+}
+
+bool MapManager::ShowFirstDueItem() {
+    if (Record().ConversationIndex() == 0) {
+        ShowStartStory("MAPMANAGER_ShowStartStoryline");
+    } else if (!AreaLoaderManager::Instance->isCurrentAreaLoadedAndShowingSame) {
+        PopupManager::Instance->NewRoomsDownload->Show();
+    } else if (Record().IsNewAreaStartStoryNotShown() != 1) {
+        return TryBoosterUnlock() || TryDailyBonus() || TryRateUs() || TryStarterOffer();
+    } else if (static_cast<int>(Record().CurrentAreaID()) <= gameSettings->AreaCount) {
+        ShowStartStory("MAPMANAGER_IsNewAreaStartStoryNotShown");
+    }
+    return false;
+}
+
+bool MapManager::TryRateUs() {
+    if (Level() < kFirstRateUsLevel || Level() % RateUsFrequency != 0 || !IsFirstTimeAtThisLevel(kRateUsLastLevel)) {
+        return false;
+    }
+    if (!std::exchange(GlobalManager::Instance->isRateUsGraceVoicerPlayedOnceInSession, true)) {
+        SoundBase::Instance->PlayGraceVoiceOver(GRACEVOICEID::RATEUSVOICE);
+    }
+    PopupManager::Instance->RateUs->Show();
+    AnalyticsManager::LogBreadCrumbMessage("MAPMANAGER_RATEUS");
+    return true;
+}
+
+}  // namespace Corvella::Scripts
