@@ -89,6 +89,39 @@
 #include "economy/wheel/tongue.h"
 
 // Home
+#include "home/areas/area_loader_manager.h"
+#include "home/areas/intro_background.h"
+#include "home/areas/map_area_controller.h"
+#include "home/areas/my_area_controller.h"
+#include "home/areas/new_area_available_download.h"
+#include "home/cameras/camera_manager.h"
+#include "home/cameras/camera_zoom_controller.h"
+#include "home/cameras/map_camera_auto_pan.h"
+#include "home/cameras/map_camera_drag_controller.h"
+#include "home/decoration/decor_option_panel.h"
+#include "home/decoration/decoration_item_controller.h"
+#include "home/decoration/decoration_manager.h"
+#include "home/decoration/decoration_particles_controller.h"
+#include "home/icons/decoration_task_icon_location.h"
+#include "home/icons/task_icon_drag_controller.h"
+#include "home/icons/task_icon_ui_manager.h"
+#include "home/icons/task_icons_manager.h"
+#include "home/map/ftue_button_controller.h"
+#include "home/map/map_input.h"
+#include "home/map/map_manager.h"
+#include "home/map/map_ui_controller.h"
+#include "home/story/blue_print_manager.h"
+#include "home/story/conversation_manager.h"
+#include "home/story/conversation_ui.h"
+#include "home/story/keyboard.h"
+#include "home/story/load_conversations.h"
+#include "home/story/text_writer.h"
+#include "home/tasks/new_task_unlock_controller.h"
+#include "home/tasks/task_list.h"
+#include "home/tasks/todo_area_progress_bar_controller.h"
+#include "home/tasks/todo_task_card.h"
+#include "home/tasks/todo_tasks_manager.h"
+#include "home/tasks/todo_tasks_ui_controller.h"
 #include "home/areas/area_card_images.h"
 #include "home/areas/area_information.h"
 #include "home/areas/area_page_card_controller.h"
@@ -141,6 +174,19 @@ void RegisterGameComponents() {
     RegisterComponents<Tongue>();
 
     // Home
+    RegisterComponents<AreaLoaderManager, IntroBackgroundController, IntroBackgroundLoader, MapAreaController>();
+    RegisterComponents<MapAreasManager, MyAreaController, OptionsIconController, OldItemController>();
+    RegisterComponents<NewAreaAvailableDownload>();
+    RegisterComponents<CameraManager, CameraZoomController, MapCameraAutoPan, MapCameraDragController>();
+    RegisterComponents<DecorOptionPanel, DecorationItemController, TouchMask, DecorationManager>();
+    RegisterComponents<DecorationParticlesController>();
+    RegisterComponents<DecorationTaskIconLocation, TaskIconDragController, TaskIconUiManager, TaskIconsManager>();
+    RegisterComponents<TaskIconSecondTimeDesignTutorial>();
+    RegisterComponents<FtueButtonController, InputManager, EditViewController, MapManager, MapUiController>();
+    RegisterComponents<BluePrintManager, ConversationManager, ConversationUI, SkipButton, Keyboard>();
+    RegisterComponents<LoadConversations, TextWriter>();
+    RegisterComponents<NewTaskUnlockController, TaskList, TodoAreaProgressBarController, TodoTaskCard>();
+    RegisterComponents<TodoTasksManager, TodoTasksUiController>();
     RegisterComponents<GameAssetsUrl, AssetBundleController, AssetBundleDownloader, AssetDownloaderUI>();
     RegisterComponents<AreaCardDownloadSaveSystem, AreaCardImagesController, AreaInformation>();
     RegisterComponents<AreaPageManager, AreaPageCardController, ComingSoon>();

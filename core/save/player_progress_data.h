@@ -167,4 +167,7 @@ private:
     PlayerData PlayerDataObject;
 };
 
+/// The live record.
+inline PlayerProgressData& Record() { return *PlayerProgressData::Instance; }
+
 }  // namespace Corvella::Scripts

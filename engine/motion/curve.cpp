@@ -31,6 +31,7 @@ constexpr float (*kEaseIn[])(float){
 float Eased(Ease ease, float t) {
     if (t <= 0 || t >= 1 || ease == Ease::Linear) return Clamp01(t);
     if (ease == Ease::Step) return 0;
+    if (ease == Ease::SmoothStep) return SmoothStep(t);
 
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::InSine);
     const auto in = kEaseIn[index / 3];

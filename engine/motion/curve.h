@@ -10,7 +10,7 @@ class Data;
 
 // clang-format off
 enum class Ease {
-    Linear, Step,
+    Linear, Step, SmoothStep,
     InSine, OutSine, InOutSine,
     InQuad, OutQuad, InOutQuad,
     InCubic, OutCubic, InOutCubic,

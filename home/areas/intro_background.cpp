@@ -4,6 +4,7 @@
 #include "core/save/player_progress_data.h"
 #include "economy/analytics/analytics_manager.h"
 #include "economy/global_manager.h"
+#include "engine/data/resources.h"
 #include "engine/data/type.h"
 #include "engine/motion/animation.h"
 

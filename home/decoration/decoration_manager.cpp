@@ -67,14 +67,15 @@ void DecorationManager::OnActivityOver() {
 }
 
 void DecorationManager::DecorationCompleted(Tasks::TaskID task, int option) {
-    // The choice, the price, the to-do list and the move to the next area are saved together or not at all.
-    const PlayerProgressData::OneWrite oneWrite;
     MapManager& map = *MapManager::Instance;
     ++DecorationsCompletedInThisSessions;
     const bool wasDecoratedBefore = isTaskIdDecorationCompleted(task);
+    // The choice, the price, the to-do list and the move to the next area are saved together or not at all.
+    PlayerProgressData::InOneWrite([&] {
     Record().SaveDecorOption(map.CurrentlyShowingAreaID, PlaceIn(map.CurrentlyShowingAreaID, task), option);
     if (!map.isTaskCompletedDebugFlag) AdvanceTodoList(task, wasDecoratedBefore);
     map.CompletedDecorationOperation(task, wasDecoratedBefore);
+});
     EndDecoration();
     LogFirstSteps();
 }

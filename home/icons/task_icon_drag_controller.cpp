@@ -12,10 +12,14 @@ namespace Corvella::Scripts {
 
 void TaskIconDragController::Describe(Type<TaskIconDragController>& type) {
     type.Extends<HitArea>()
-.Field("TaskIconRef", &TaskIconDragController::TaskIconRef)
 .Field("ArrowHandAnimation", &TaskIconDragController::ArrowHandAnimation)
 .Field("TaskIconTutorialImage", &TaskIconDragController::TaskIconTutorialImage)
 .Field("TargetOverlappingParticleObj", &TaskIconDragController::TargetOverlappingParticleObj);
+}
+
+void TaskIconDragController::OnCreate() {
+    TaskIconRef = object().GetInParents<TaskIconUiManager>();
+    OriginalTodoIconPos = object().AnchoredPosition();
 }
 
 void TaskIconDragController::ReturnToStart() {

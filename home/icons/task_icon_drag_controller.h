@@ -16,7 +16,7 @@ public:
 
     void ReturnToStart();
 
-    void OnCreate() override { OriginalTodoIconPos = object().AnchoredPosition(); }
+    void OnCreate() override;
     void OnEnable() override { ReturnToStart(); }
     bool AcceptsDrag(Vec2 movement) const override;
     void OnBeginDrag(const Pointer& pointer) override;
@@ -26,7 +26,6 @@ public:
     void OnTriggerStay(Collider& other) override { NoteContact(other, true); }
     void OnTriggerExit(Collider& other) override { NoteContact(other, false); }
 
-    Ref<TaskIconUiManager> TaskIconRef;
     Ref<Object> ArrowHandAnimation;
     Ref<Image> TaskIconTutorialImage;
     Ref<Object> TargetOverlappingParticleObj;
@@ -36,6 +35,7 @@ private:
     Routine ShowHandHint();
     void HideHandHint();
 
+    Ref<TaskIconUiManager> TaskIconRef;
     Vec2 OriginalTodoIconPos{};
     Vec2 grip{};  ///< From the pointer to the copy, in the world.
     bool isOverlapping = false;

@@ -2,6 +2,7 @@
 
 import json
 import zipfile
+from functools import partial
 from typing import NamedTuple
 
 from PIL import Image
@@ -50,6 +51,8 @@ CARD_VIEW = Bounds(100, -40, 1180, 770)
 HOST = "host/hollivar/android"
 SURFACE_SCALE = 1.5
 BLUR_REACH = 50
+MASK_CELL = 16
+MASK_OPACITY = 200  # Above that of any shadow or glow.
 
 
 def _add_sprite(sheet, name, drawing, **options):
@@ -79,6 +82,14 @@ def _add_client(sheet, number):
     for name, drawing in faces.items():
         sheet.add(name, drawing, frame=cast.FRAME, scale=cast.SCALE)
     return list(faces)
+
+
+def _touch_mask(baked, name):
+    """Rows of cells over a picture, with '#' wherever a fair part of the cell is opaque."""
+    cells = [max(1, round(length / MASK_CELL)) for length in baked.index[name]["size"]]
+    opaque = Image.open(baked.png(name)).convert("RGBA").getchannel("A").point(lambda a: 255 * (a > MASK_OPACITY))
+    marks = "".join("#" if share > 30 else "." for share in opaque.resize(cells, Image.BOX).getdata())
+    return [marks[start : start + cells[0]] for start in range(0, len(marks), cells[0])]
 
 
 def _write_bundle(baked, number, area, template):
@@ -115,10 +126,11 @@ def publish(room):
     area, built_in = AREAS[room.number], room.number <= LAST_BUILT_IN_AREA
     sheet = Sheet(f"rooms/{area.folder}") if built_in else Sheet(f"rooms/{area.folder}", root="staging")
     _add_pictures(sheet, room)
-    template = json.dumps(Template(room, area).describe(_add_client(sheet, room.number)), indent=1)
+    client = _add_client(sheet, room.number)
 
     @sheet.after_bake
     def write_template(baked):
+        template = json.dumps(Template(room, area, partial(_touch_mask, baked)).describe(client), indent=1)
         if built_in:
             baked.output(f"content/LOCATIONS/{area.template}.json").write_text(template)
         else:

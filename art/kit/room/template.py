@@ -39,7 +39,9 @@ def _panel_side(x, y):
 
 
 class Template:
-    def __init__(self, room, area):
+    def __init__(self, room, area, touch_mask):
+        """`touch_mask` gives the rows of a picture's TouchMask by the picture's name."""
+        self._touch_mask = touch_mask
         self._room = room
         self._area = area
         self._stack = room.stacked() + room.debris
@@ -59,6 +61,11 @@ class Template:
         swept = {"name": item.name, "OldItemController": {}, **self._renderer(item.name.lower(), item)}
         return {"name": f"{item.name}Holder", "position": _position(centre(item.drawing)), "children": [swept]}
 
+    def _variant(self, task, index, position):
+        name = option_name(task, index)
+        mask = {"TouchMask": {"rows": self._touch_mask(name)}}
+        return {"name": str(index + 1), "position": position, **self._renderer(name, task), **mask}
+
     def _prop(self, task):
         controller = {"MyArea": self._area.enumerator, "MyTaskDecorID": self._room.task_id(task)}
         if not task.options:
@@ -67,10 +74,7 @@ class Template:
         controller["CameraPanDirection"] = _pan(bounds(task.options[0]).within(FRAME))
         controller["isMovementAfterSelection"] = not task.is_surface
         centres = [centre(option) for option in task.options]
-        variants = [
-            {"name": str(i + 1), "position": _position(point, centres[0]), **self._renderer(option_name(task, i), task)}
-            for i, point in enumerate(centres)
-        ]
+        variants = [self._variant(task, index, _position(point, centres[0])) for index, point in enumerate(centres)]
         position = _position(centres[0])
         return {"name": task.name, "position": position, "DecorationItemController": controller, "children": variants}
 
