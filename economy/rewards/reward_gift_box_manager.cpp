@@ -32,13 +32,18 @@ void RewardGiftBoxManager::OnUpdate() {
 }
 
 void RewardGiftBoxManager::ShowGiftBoxReward(GIFTBOX_TYPE Boxtype_, RewardList RewardItemList_, std::string SubTitle_) {
-    if (RewardItemList_.empty()) return;
-    for (RewardItemDataModel& reward : RewardItemList_) {
-        reward.ItemGenerationCount = 1;
-        reward.RewardType = REWARD_TYPE::GIFTBOX;
-        reward.GenerationGapDelay = 0;
+    ShowPromisedGiftBox(Boxtype_, RewardManager::Instance->Promise(RewardItemList_), std::move(SubTitle_));
+}
+
+void RewardGiftBoxManager::ShowPromisedGiftBox(GIFTBOX_TYPE type, std::vector<PromisedReward> rewards,
+                                               std::string subTitle) {
+    if (rewards.empty()) return;
+    for (const PromisedReward& reward : rewards) {
+        reward->ItemGenerationCount = 1;
+        reward->RewardType = REWARD_TYPE::GIFTBOX;
+        reward->GenerationGapDelay = 0;
     }
-    boxes_.push_back({Boxtype_, RewardManager::Instance->Promise(RewardItemList_), std::move(SubTitle_)});
+    boxes_.push_back({type, std::move(rewards), std::move(subTitle)});
     if (boxes_.size() == 1) StartRoutine(Open(boxes_.front()));
 }
 

@@ -17,6 +17,8 @@ public:
 
     /// A box that comes while another is open waits for its turn.
     void ShowGiftBoxReward(GIFTBOX_TYPE Boxtype_, RewardList RewardItemList_, std::string SubTitle_);
+    /// The same for rewards that the player has been owed since earlier.
+    void ShowPromisedGiftBox(GIFTBOX_TYPE type, std::vector<PromisedReward> rewards, std::string subTitle);
     void IntermediateStageItemReached(const PromisedReward& reward);
     /// Whether a reward's box has yet to be tapped.
     bool Holds(const PromisedReward& reward) const;

@@ -8,7 +8,7 @@ namespace {
 
 Library::Restrictions AreaRestrictions() {
     return {.components = {"SpriteRenderer", "MyAreaController", "OptionsIconController", "OldItemController",
-                           "DecorationItemController", "DecorationTaskIconLocation"}};
+                           "DecorationItemController", "DecorationTaskIconLocation", "TouchMask"}};
 }
 
 void Require(bool condition, const std::string& fault) {

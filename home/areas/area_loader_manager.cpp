@@ -25,7 +25,7 @@ constexpr std::array kBuiltInAreas{"LOCATIONS/A1_LIVINGROOM", "LOCATIONS/A2_KITC
 
 const char* ResourcePath(AREAS area) {
     const int index = static_cast<int>(area) - 1;
-    return kBuiltInAreas[InsideBounds(kBuiltInAreas, index) ? index : 0];
+    return kBuiltInAreas[LinqUtils::InsideBounds(kBuiltInAreas, index) ? index : 0];
 }
 
 std::string BundleName(AREAS area) { return AssetBundleController::GetAssetBundleName(static_cast<int>(area)); }

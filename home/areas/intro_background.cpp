@@ -12,7 +12,7 @@ namespace Corvella::Scripts {
 
 void IntroBackgroundController::Describe(Type<IntroBackgroundController>& type) {
     type.Field("FaderImage", &IntroBackgroundController::FaderImage)
-.Field("BackgroundImageObj", &IntroBackgroundController::BackgroundImageObj);
+        .Field("BackgroundImageObj", &IntroBackgroundController::BackgroundImageObj);
 }
 
 Routine IntroBackgroundController::FadeRemoveIntroBackground() {
@@ -36,7 +36,8 @@ void IntroBackgroundLoader::OnStart() {
 void IntroBackgroundLoader::CreateShowIntroBackground() {
     AnalyticsManager::LogBreadCrumbMessage("LOAD_SHOW_INTRO_BG");
     AnalyticsManager::LogBasicEvent("FIRST_4_INTROSTART");
-    IntroBGrefObj = Instantiate(*Resources::Template("LOCATIONS/A0_INTROBG"), CanvasTransform)->Get<IntroBackgroundController>();
+    IntroBGrefObj =
+        Instantiate(*Resources::Template("LOCATIONS/A0_INTROBG"), CanvasTransform)->Get<IntroBackgroundController>();
 }
 
 void IntroBackgroundLoader::HideIntroBackground() {

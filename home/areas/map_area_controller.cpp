@@ -7,8 +7,8 @@ namespace Corvella::Scripts {
 
 void MapAreaController::Describe(Type<MapAreaController>& type) {
     type.Field("MyArea", &MapAreaController::MyArea)
-.Field("AreaArtRootObj", &MapAreaController::AreaArtRootObj)
-.Operation("SetAreaArtVisiblity", &MapAreaController::SetAreaArtVisiblity);
+        .Field("AreaArtRootObj", &MapAreaController::AreaArtRootObj)
+        .Operation("SetAreaArtVisiblity", &MapAreaController::SetAreaArtVisiblity);
 }
 
 void MapAreaController::OnStart() { SetAreaArtVisiblity(MyArea == Record().CurrentAreaID()); }

@@ -20,10 +20,10 @@ constexpr float kAppearGap = 0.2f;
 
 void MyAreaController::Describe(Type<MyAreaController>& type) {
     type.Field("OldItems", &MyAreaController::OldItems)
-.Field("NewAnimAppearSequence", &MyAreaController::NewAnimAppearSequence)
-.Field("DecorationTodoIconRoot", &MyAreaController::DecorationTodoIconRoot)
-.Field("BluePrintImage", &MyAreaController::BluePrintImage)
-.Field("ClientExpressions", &MyAreaController::ClientExpressions);
+        .Field("NewAnimAppearSequence", &MyAreaController::NewAnimAppearSequence)
+        .Field("DecorationTodoIconRoot", &MyAreaController::DecorationTodoIconRoot)
+        .Field("BluePrintImage", &MyAreaController::BluePrintImage)
+        .Field("ClientExpressions", &MyAreaController::ClientExpressions);
 }
 
 void MyAreaController::OnCreate() {

@@ -8,8 +8,8 @@ namespace Corvella::Scripts {
 
 void NewAreaAvailableDownload::Describe(Type<NewAreaAvailableDownload>& type) {
     type.Extends<Popup>()
-.Operation("SureButtonclicked", &NewAreaAvailableDownload::SureButtonclicked)
-.Operation("CloseButtonClicked", &NewAreaAvailableDownload::CloseButtonClicked);
+        .Operation("SureButtonclicked", &NewAreaAvailableDownload::SureButtonclicked)
+        .Operation("CloseButtonClicked", &NewAreaAvailableDownload::CloseButtonClicked);
 }
 
 void NewAreaAvailableDownload::SureButtonclicked() {

@@ -28,8 +28,8 @@ bool IsOnMap(const Pointer& touch) {
 
 void CameraManager::Describe(Type<CameraManager>& type) {
     type.Field("MapCamera", &CameraManager::MapCamera)
-.Field("mapRenderer", &CameraManager::mapRenderer)
-.Field("minCamSize", &CameraManager::minCamSize);
+        .Field("mapRenderer", &CameraManager::mapRenderer)
+        .Field("minCamSize", &CameraManager::minCamSize);
 }
 
 void CameraManager::OnStart() {

@@ -7,9 +7,7 @@
 
 namespace Corvella::Scripts {
 
-void MapCameraAutoPan::Describe(Type<MapCameraAutoPan>& type) {
-    type.Field("MapCamera", &MapCameraAutoPan::MapCamera);
-}
+void MapCameraAutoPan::Describe(Type<MapCameraAutoPan>& type) { type.Field("MapCamera", &MapCameraAutoPan::MapCamera); }
 
 void MapCameraAutoPan::OnCreate() {
     Instance = this;

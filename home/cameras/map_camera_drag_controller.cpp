@@ -12,10 +12,10 @@ namespace Corvella::Scripts {
 
 void MapCameraDragController::Describe(Type<MapCameraDragController>& type) {
     type.Extends<HitArea>()
-.Field("MapCamera", &MapCameraDragController::MapCamera)
-.Field("MapLimitTransform", &MapCameraDragController::MapLimitTransform)
-.Field("PropsAppearParticle", &MapCameraDragController::PropsAppearParticle)
-.Operation("MoveCameraTo", &MapCameraDragController::MoveCameraTo);
+        .Field("MapCamera", &MapCameraDragController::MapCamera)
+        .Field("MapLimitTransform", &MapCameraDragController::MapLimitTransform)
+        .Field("PropsAppearParticle", &MapCameraDragController::PropsAppearParticle)
+        .Operation("MoveCameraTo", &MapCameraDragController::MoveCameraTo);
 }
 
 void MapCameraDragController::OnCreate() {

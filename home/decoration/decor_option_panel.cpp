@@ -16,15 +16,15 @@ namespace Corvella::Scripts {
 
 void DecorOptionPanel::Describe(Type<DecorOptionPanel>& type) {
     type.Field("OptionImages", &DecorOptionPanel::OptionImages)
-.Field("TickImages", &DecorOptionPanel::TickImages)
-.Field("LockImages", &DecorOptionPanel::LockImages)
-.Field("TutorialArrowsObjs", &DecorOptionPanel::TutorialArrowsObjs)
-.Field("FullScreeCloseButtonObj", &DecorOptionPanel::FullScreeCloseButtonObj)
-.Field("GreenButtonObj", &DecorOptionPanel::GreenButtonObj)
-.Field("CloseButtonObj", &DecorOptionPanel::CloseButtonObj)
-.Operation("DecorOptionChecked", &DecorOptionPanel::DecorOptionChecked)
-.Operation("DecorSelected", &DecorOptionPanel::DecorSelected)
-.Operation("DecorOptionPanelClosed", &DecorOptionPanel::DecorOptionPanelClosed);
+        .Field("TickImages", &DecorOptionPanel::TickImages)
+        .Field("LockImages", &DecorOptionPanel::LockImages)
+        .Field("TutorialArrowsObjs", &DecorOptionPanel::TutorialArrowsObjs)
+        .Field("FullScreeCloseButtonObj", &DecorOptionPanel::FullScreeCloseButtonObj)
+        .Field("GreenButtonObj", &DecorOptionPanel::GreenButtonObj)
+        .Field("CloseButtonObj", &DecorOptionPanel::CloseButtonObj)
+        .Operation("DecorOptionChecked", &DecorOptionPanel::DecorOptionChecked)
+        .Operation("DecorSelected", &DecorOptionPanel::DecorSelected)
+        .Operation("DecorOptionPanelClosed", &DecorOptionPanel::DecorOptionPanelClosed);
 }
 
 void DecorOptionPanel::OnCreate() {
@@ -48,7 +48,7 @@ void DecorOptionPanel::ShowDecorPanel(Tasks::TaskID task) {
 void DecorOptionPanel::ShowOptionPictures() {
     const std::vector<Sprite>* pictures = AreaLoaderManager::Instance->GetOptionIconsForDecor(CurrentTaskDecor);
     for (int i = 0; i < kOptions; ++i) {
-        if (pictures) OptionImages[i]->sprite = ElementAtOrDefault(*pictures, i);
+        if (pictures) OptionImages[i]->sprite = LinqUtils::ElementAtOrDefault(*pictures, i);
         const bool isLocked = i > 0 && pictures && !OptionImages[i]->sprite;
         OptionImages[i]->object().SetActive(!isLocked);
         LockImages[i]->SetActive(isLocked);

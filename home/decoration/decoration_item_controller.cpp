@@ -13,11 +13,11 @@ namespace Corvella::Scripts {
 
 void DecorationItemController::Describe(Type<DecorationItemController>& type) {
     type.Field("MyArea", &DecorationItemController::MyArea)
-.Field("MyTaskDecorID", &DecorationItemController::MyTaskDecorID)
-.Field("DecorOptions", &DecorationItemController::DecorOptions)
-.Field("CameraPanDirection", &DecorationItemController::CameraPanDirection)
-.Field("isMovementAfterSelection", &DecorationItemController::isMovementAfterSelection)
-.Field("ScrollSpeed", &DecorationItemController::ScrollSpeed);
+        .Field("MyTaskDecorID", &DecorationItemController::MyTaskDecorID)
+        .Field("DecorOptions", &DecorationItemController::DecorOptions)
+        .Field("CameraPanDirection", &DecorationItemController::CameraPanDirection)
+        .Field("isMovementAfterSelection", &DecorationItemController::isMovementAfterSelection)
+        .Field("ScrollSpeed", &DecorationItemController::ScrollSpeed);
 }
 
 void DecorationItemController::OnStart() {
@@ -93,9 +93,7 @@ void DecorationItemController::ShowShine() {
         .Then([picture] { picture->shine = 0; });
 }
 
-void TouchMask::Describe(Type<TouchMask>& type) {
-    type.Field("rows", &TouchMask::rows);
-}
+void TouchMask::Describe(Type<TouchMask>& type) { type.Field("rows", &TouchMask::rows); }
 
 Ref<Object> TouchMask::FrontMostAt(const Object& root, Vec2 point) {
     Ref<SpriteRenderer> front;

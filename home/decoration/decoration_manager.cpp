@@ -72,10 +72,10 @@ void DecorationManager::DecorationCompleted(Tasks::TaskID task, int option) {
     const bool wasDecoratedBefore = isTaskIdDecorationCompleted(task);
     // The choice, the price, the to-do list and the move to the next area are saved together or not at all.
     PlayerProgressData::InOneWrite([&] {
-    Record().SaveDecorOption(map.CurrentlyShowingAreaID, PlaceIn(map.CurrentlyShowingAreaID, task), option);
-    if (!map.isTaskCompletedDebugFlag) AdvanceTodoList(task, wasDecoratedBefore);
-    map.CompletedDecorationOperation(task, wasDecoratedBefore);
-});
+        Record().SaveDecorOption(map.CurrentlyShowingAreaID, PlaceIn(map.CurrentlyShowingAreaID, task), option);
+        if (!map.isTaskCompletedDebugFlag) AdvanceTodoList(task, wasDecoratedBefore);
+        map.CompletedDecorationOperation(task, wasDecoratedBefore);
+    });
     EndDecoration();
     LogFirstSteps();
 }
@@ -93,7 +93,7 @@ void DecorationManager::EndDecoration() {
 }
 
 void DecorationManager::LogFirstSteps() const {
-    if (Record().MatchLevelNum() != 1 || Prefs().GetInt(kPlayerFirstTimeFlow) != 1) return;
+    if (Record().MatchLevelNum() != 1 || Prefs().GetInt(Pref::kPlayerFirstTimeFlow) != 1) return;
     if (Record().CurrentAreaID() == AREAS::LIVING_ROOM) AnalyticsManager::LogBasicEvent("FIRST_9_CLEANTASK_FINISH");
     if (DecorationsCompletedInThisSessions == 2) AnalyticsManager::LogBasicEvent("FIRST_10_SECONDTASK_FINISH");
 }

@@ -9,13 +9,13 @@ namespace Corvella::Scripts {
 
 void DecorationParticlesController::Describe(Type<DecorationParticlesController>& type) {
     type.Field("CenterParticle", &DecorationParticlesController::CenterParticle)
-.Field("LeftParticle", &DecorationParticlesController::LeftParticle)
-.Field("RightParticle", &DecorationParticlesController::RightParticle)
-.Field("TopParticle", &DecorationParticlesController::TopParticle)
-.Field("BottomParticle", &DecorationParticlesController::BottomParticle)
-.Field("AppearParticleObj", &DecorationParticlesController::AppearParticleObj)
-.Field("AppearAngledParticleObj", &DecorationParticlesController::AppearAngledParticleObj)
-.Field("PreviewStarFogParticleObj", &DecorationParticlesController::PreviewStarFogParticleObj);
+        .Field("LeftParticle", &DecorationParticlesController::LeftParticle)
+        .Field("RightParticle", &DecorationParticlesController::RightParticle)
+        .Field("TopParticle", &DecorationParticlesController::TopParticle)
+        .Field("BottomParticle", &DecorationParticlesController::BottomParticle)
+        .Field("AppearParticleObj", &DecorationParticlesController::AppearParticleObj)
+        .Field("AppearAngledParticleObj", &DecorationParticlesController::AppearAngledParticleObj)
+        .Field("PreviewStarFogParticleObj", &DecorationParticlesController::PreviewStarFogParticleObj);
 }
 
 void DecorationParticlesController::OnCreate() {

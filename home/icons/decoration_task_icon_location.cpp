@@ -6,23 +6,22 @@ namespace Corvella::Scripts {
 
 void DecorationParticleLocation::Describe(Type<DecorationParticleLocation>& type) {
     type.Field("Center", &DecorationParticleLocation::Center)
-.Field("Left", &DecorationParticleLocation::Left)
-.Field("Right", &DecorationParticleLocation::Right)
-.Field("Top", &DecorationParticleLocation::Top)
-.Field("Bottom", &DecorationParticleLocation::Bottom);
+        .Field("Left", &DecorationParticleLocation::Left)
+        .Field("Right", &DecorationParticleLocation::Right)
+        .Field("Top", &DecorationParticleLocation::Top)
+        .Field("Bottom", &DecorationParticleLocation::Bottom);
 }
 
 void DecorationParticleAngle::Describe(Type<DecorationParticleAngle>& type) {
-    type.Field("Straight", &DecorationParticleAngle::Straight)
-.Field("Angled", &DecorationParticleAngle::Angled);
+    type.Field("Straight", &DecorationParticleAngle::Straight).Field("Angled", &DecorationParticleAngle::Angled);
 }
 
 void DecorationTaskIconDataModel::Describe(Type<DecorationTaskIconDataModel>& type) {
     type.Field("MyTaskDecorID", &DecorationTaskIconDataModel::MyTaskDecorID)
-.Field("PanelOpenDirection", &DecorationTaskIconDataModel::PanelOpenDirection)
-.Field("TaskIconType", &DecorationTaskIconDataModel::TaskIconType)
-.Field("DecorationParticleLocations", &DecorationTaskIconDataModel::DecorationParticleLocations)
-.Field("DecorationParticleAngles", &DecorationTaskIconDataModel::DecorationParticleAngles);
+        .Field("PanelOpenDirection", &DecorationTaskIconDataModel::PanelOpenDirection)
+        .Field("TaskIconType", &DecorationTaskIconDataModel::TaskIconType)
+        .Field("DecorationParticleLocations", &DecorationTaskIconDataModel::DecorationParticleLocations)
+        .Field("DecorationParticleAngles", &DecorationTaskIconDataModel::DecorationParticleAngles);
 }
 
 void DecorationTaskIconLocation::Describe(Type<DecorationTaskIconLocation>& type) {

@@ -12,9 +12,9 @@ namespace Corvella::Scripts {
 
 void TaskIconDragController::Describe(Type<TaskIconDragController>& type) {
     type.Extends<HitArea>()
-.Field("ArrowHandAnimation", &TaskIconDragController::ArrowHandAnimation)
-.Field("TaskIconTutorialImage", &TaskIconDragController::TaskIconTutorialImage)
-.Field("TargetOverlappingParticleObj", &TaskIconDragController::TargetOverlappingParticleObj);
+        .Field("ArrowHandAnimation", &TaskIconDragController::ArrowHandAnimation)
+        .Field("TaskIconTutorialImage", &TaskIconDragController::TaskIconTutorialImage)
+        .Field("TargetOverlappingParticleObj", &TaskIconDragController::TargetOverlappingParticleObj);
 }
 
 void TaskIconDragController::OnCreate() {
@@ -25,7 +25,7 @@ void TaskIconDragController::OnCreate() {
 void TaskIconDragController::ReturnToStart() {
     object().SetAnchoredPosition(OriginalTodoIconPos);
     HideHandHint();
-    if (Prefs().GetInt(kIsTaskIconTutorialFingerShown) != 1) StartRoutine(ShowHandHint());
+    if (Prefs().GetInt(Pref::kIsTaskIconTutorialFingerShown) != 1) StartRoutine(ShowHandHint());
 }
 
 Routine TaskIconDragController::ShowHandHint() {
@@ -70,7 +70,7 @@ void TaskIconDragController::OnEndDrag(const Pointer&) {
         ReturnToStart();
         return PlaySound(Sound::SlideSwoosh);
     }
-    Prefs().SetInt(kIsTaskIconTutorialFingerShown, 1);
+    Prefs().SetInt(Pref::kIsTaskIconTutorialFingerShown, 1);
     object().SetPosition(TargetOverlappingParticleObj->Position());
     TaskIconRef->BeignTaskDecoration();
 }

@@ -37,24 +37,24 @@ Rect RestingView(Vec2 margin) {
 
 void TaskIconUiManager::Describe(Type<TaskIconUiManager>& type) {
     type.Field("TaskMapIcon", &TaskIconUiManager::TaskMapIcon)
-.Field("TaskMapIconCircleObj", &TaskIconUiManager::TaskMapIconCircleObj)
-.Field("TaskTargetAreaObj", &TaskIconUiManager::TaskTargetAreaObj)
-.Field("TaskDetailPanelObj", &TaskIconUiManager::TaskDetailPanelObj)
-.Field("TaskDetailPanelOtherDetailsObj", &TaskIconUiManager::TaskDetailPanelOtherDetailsObj)
-.Field("TaskIconDragPanelRef", &TaskIconUiManager::TaskIconDragPanelRef)
-.Field("TaskIconOnPanel", &TaskIconUiManager::TaskIconOnPanel)
-.Field("TaskNameText", &TaskIconUiManager::TaskNameText)
-.Field("TaskAmountText", &TaskIconUiManager::TaskAmountText)
-.Field("PanelDirectionalArrows", &TaskIconUiManager::PanelDirectionalArrows)
-.Field("InsufficientCoinsObj", &TaskIconUiManager::InsufficientCoinsObj)
-.Field("CoinsNeededText", &TaskIconUiManager::CoinsNeededText)
-.Field("TargetParticleObject", &TaskIconUiManager::TargetParticleObject)
-.Field("ArrowPointer", &TaskIconUiManager::ArrowPointer)
-.Field("SoftMaskTemplate", &TaskIconUiManager::SoftMaskTemplate)
-.Field("PanelBackgroundCloseButtonObj", &TaskIconUiManager::PanelBackgroundCloseButtonObj)
-.Field("CrossCloseButtonObj", &TaskIconUiManager::CrossCloseButtonObj)
-.Operation("TaskIconClicked", &TaskIconUiManager::TaskIconClicked)
-.Operation("CloseTaskIconPanel", &TaskIconUiManager::CloseTaskIconPanel);
+        .Field("TaskMapIconCircleObj", &TaskIconUiManager::TaskMapIconCircleObj)
+        .Field("TaskTargetAreaObj", &TaskIconUiManager::TaskTargetAreaObj)
+        .Field("TaskDetailPanelObj", &TaskIconUiManager::TaskDetailPanelObj)
+        .Field("TaskDetailPanelOtherDetailsObj", &TaskIconUiManager::TaskDetailPanelOtherDetailsObj)
+        .Field("TaskIconDragPanelRef", &TaskIconUiManager::TaskIconDragPanelRef)
+        .Field("TaskIconOnPanel", &TaskIconUiManager::TaskIconOnPanel)
+        .Field("TaskNameText", &TaskIconUiManager::TaskNameText)
+        .Field("TaskAmountText", &TaskIconUiManager::TaskAmountText)
+        .Field("PanelDirectionalArrows", &TaskIconUiManager::PanelDirectionalArrows)
+        .Field("InsufficientCoinsObj", &TaskIconUiManager::InsufficientCoinsObj)
+        .Field("CoinsNeededText", &TaskIconUiManager::CoinsNeededText)
+        .Field("TargetParticleObject", &TaskIconUiManager::TargetParticleObject)
+        .Field("ArrowPointer", &TaskIconUiManager::ArrowPointer)
+        .Field("SoftMaskTemplate", &TaskIconUiManager::SoftMaskTemplate)
+        .Field("PanelBackgroundCloseButtonObj", &TaskIconUiManager::PanelBackgroundCloseButtonObj)
+        .Field("CrossCloseButtonObj", &TaskIconUiManager::CrossCloseButtonObj)
+        .Operation("TaskIconClicked", &TaskIconUiManager::TaskIconClicked)
+        .Operation("CloseTaskIconPanel", &TaskIconUiManager::CloseTaskIconPanel);
 }
 
 void TaskIconUiManager::Configure(const TaskDataModel& row, const DecorationTaskIconDataModel& anchor) {

@@ -19,9 +19,9 @@ namespace Corvella::Scripts {
 
 void TaskIconsManager::Describe(Type<TaskIconsManager>& type) {
     type.Field("TaskIconsArtObj", &TaskIconsManager::TaskIconsArtObj)
-.Field("TaskIconPrefabObj", &TaskIconsManager::TaskIconPrefabObj)
-.Field("ArrowsHintTemplate", &TaskIconsManager::ArrowsHintTemplate)
-.Field("IconTypeSprites", &TaskIconsManager::IconTypeSprites);
+        .Field("TaskIconPrefabObj", &TaskIconsManager::TaskIconPrefabObj)
+        .Field("ArrowsHintTemplate", &TaskIconsManager::ArrowsHintTemplate)
+        .Field("IconTypeSprites", &TaskIconsManager::IconTypeSprites);
 }
 
 void TaskIconsManager::OnCreate() {
@@ -64,8 +64,9 @@ void TaskIconsManager::AddIcon(const TaskDataModel& row) {
 Sprite TaskIconsManager::IconOf(Tasks::TaskID task) const {
     const Ref<MyAreaController> area = AreaLoaderManager::Instance->GetCurrentAreaController();
     const DecorationTaskIconDataModel* anchor = area ? area->GetTaskIconDetails(task) : nullptr;
-    const Sprite own = anchor ? ElementAtOrDefault(IconTypeSprites, static_cast<int>(anchor->TaskIconType)) : Sprite();
-    return own ? own : ElementAtOrDefault(IconTypeSprites, static_cast<int>(TASKICON_IMAGE_TYPE::ADD));
+    const Sprite own =
+        anchor ? LinqUtils::ElementAtOrDefault(IconTypeSprites, static_cast<int>(anchor->TaskIconType)) : Sprite();
+    return own ? own : LinqUtils::ElementAtOrDefault(IconTypeSprites, static_cast<int>(TASKICON_IMAGE_TYPE::ADD));
 }
 
 Ref<TaskIconUiManager> TaskIconsManager::Find(Tasks::TaskID task) const {

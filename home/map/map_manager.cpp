@@ -6,8 +6,8 @@
 #include "core/sound/sound_base.h"
 #include "economy/analytics/analytics_manager.h"
 #include "economy/hud/hud_controller.h"
+#include "engine/base/random.h"
 #include "engine/data/type.h"
-#include "home/areas/map_area_controller.h"
 #include "home/decoration/decoration_manager.h"
 #include "home/icons/task_icons_manager.h"
 #include "home/story/conversation_manager.h"
@@ -37,9 +37,9 @@ void LogTask(std::string_view step, Tasks::TaskID task) {
 
 void MapManager::Describe(Type<MapManager>& type) {
     type.Field("AreaCompletedObj", &MapManager::AreaCompletedObj)
-.Field("AdvertisementGameStartPleaseWaitObj", &MapManager::AdvertisementGameStartPleaseWaitObj)
-.Field("isTaskCompletedDebugFlag", &MapManager::isTaskCompletedDebugFlag)
-.Field("RateUsFrequency", &MapManager::RateUsFrequency);
+        .Field("AdvertisementGameStartPleaseWaitObj", &MapManager::AdvertisementGameStartPleaseWaitObj)
+        .Field("isTaskCompletedDebugFlag", &MapManager::isTaskCompletedDebugFlag)
+        .Field("RateUsFrequency", &MapManager::RateUsFrequency);
 }
 
 void MapManager::OnCreate() {
@@ -51,13 +51,13 @@ void MapManager::OnCreate() {
 void MapManager::OnStart() {
     gameSettings = &GameSettings::Load();
     TodoTasksManager::Instance->OnDecorOpsTriggered.Subscribe(this, &MapManager::StartDecorationOperation);
-    if (Prefs().GetInt(kWasPlayButtonClickedOnSplash) == 1) {
+    if (Prefs().GetInt(Pref::kWasPlayButtonClickedOnSplash) == 1) {
         StartRoutine(MapSequenceShowCase());
     } else {
         Greet();
     }
-    AnalyticsManager::LogBreadCrumbMessage(
-        fmt::format("MAPMANAGER_END:CONV_{}_SessionCounter:{}", Record().ConversationIndex(), Record().SessionCounter()));
+    AnalyticsManager::LogBreadCrumbMessage(fmt::format("MAPMANAGER_END:CONV_{}_SessionCounter:{}",
+                                                       Record().ConversationIndex(), Record().SessionCounter()));
 }
 
 void MapManager::OnDisable() {
@@ -114,7 +114,7 @@ void MapManager::MoveToNextArea() {
     const AREAS area = Record().CurrentAreaID();
     Record().SetIsNewAreaStartStoryNotShown(1);
     Record().SetConversationIndex(ConversationManager::GetAreaStartConversationIndex(area));
-    if (static_cast<int>(area) > kLastAreaWithoutCardDownload) Prefs().SetInt(kIsEligibleForAreaCardDownload, 1);
+    if (static_cast<int>(area) > kLastAreaWithoutCardDownload) Prefs().SetInt(Pref::kIsEligibleForAreaCardDownload, 1);
 }
 
 }  // namespace Corvella::Scripts

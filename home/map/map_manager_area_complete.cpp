@@ -88,8 +88,7 @@ Routine MapManager::ShowAreaAsItIs() {
 
 void MapManager::OweAreaGift() {
     if (!areaGift.empty()) return;
-    areaGift = RewardManager::Instance->Promise(
-        {{CURRENCY_TYPE::COINS, 75, REWARD_TYPE::GIFTBOX}, {CURRENCY_TYPE::B_HAMMER, 2, REWARD_TYPE::GIFTBOX}});
+    areaGift = RewardManager::Instance->Promise({{CURRENCY_TYPE::COINS, 75}, {CURRENCY_TYPE::B_HAMMER, 2}});
 }
 
 void MapManager::ShowAreaGift() {

@@ -88,10 +88,9 @@ bool TryStarterOffer() {
 
 void GiveTenWinsGiftIfDue() {
     if (Record().ConsecutiveLevelWinsCount() < kWinsForGift) return;
-    RewardGiftBoxManager::Instance->ShowGiftBoxReward(
-        GIFTBOX_TYPE::BOX_STAGE1,
-        {{CURRENCY_TYPE::COINS, 125, REWARD_TYPE::GIFTBOX}, {CURRENCY_TYPE::B_ROCKET, 1, REWARD_TYPE::GIFTBOX}},
-        Translate("consecutivelevelwin"));
+    RewardGiftBoxManager::Instance->ShowGiftBoxReward(GIFTBOX_TYPE::BOX_STAGE1,
+                                                      {{CURRENCY_TYPE::COINS, 125}, {CURRENCY_TYPE::B_ROCKET, 1}},
+                                                      Translate("consecutivelevelwin"));
     Record().SetConsecutiveLevelWinsCount(0);
     AnalyticsManager::LogBreadCrumbMessage("MAPMANAGER_ANYREWARDPENDING");
 }
@@ -111,7 +110,7 @@ void MapManager::ShowMapSequenceOnPlayButtonClick() {
     if (Level() >= kFirstAdvertisementLevel && AdsManager::Instance->IsInterstitialAdLoaded()) {
         StartRoutine(ShowAdvertisementOnGameStart());
     }
-    Prefs().SetInt(kWasPlayButtonClickedOnSplash, 1);
+    Prefs().SetInt(Pref::kWasPlayButtonClickedOnSplash, 1);
     if (Level() > kLastBeginnerLevel) {
         Record().SetIsSingleBonusTutorialShown(Level());
         Record().SetIsDoubleBonusTutorialShown(Level());

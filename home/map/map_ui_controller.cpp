@@ -9,9 +9,9 @@ namespace Corvella::Scripts {
 
 void MapUiController::Describe(Type<MapUiController>& type) {
     type.Field("LoadingPageObj", &MapUiController::LoadingPageObj)
-.Field("LoadingObjectRectTransform", &MapUiController::LoadingObjectRectTransform)
-.Field("offset", &MapUiController::offset)
-.Operation("BluePrintCloseButton", &MapUiController::BluePrintCloseButton);
+        .Field("LoadingObjectRectTransform", &MapUiController::LoadingObjectRectTransform)
+        .Field("offset", &MapUiController::offset)
+        .Operation("BluePrintCloseButton", &MapUiController::BluePrintCloseButton);
 }
 
 void MapUiController::SetVisiblityBluePrint(bool visible) {

@@ -12,10 +12,10 @@ namespace Corvella::Scripts {
 
 void BluePrintManager::Describe(Type<BluePrintManager>& type) {
     type.Field("BluePrintArtObj", &BluePrintManager::BluePrintArtObj)
-.Field("BluePrintImage", &BluePrintManager::BluePrintImage)
-.Field("BluePrintDummyImage", &BluePrintManager::BluePrintDummyImage)
-.Field("BluePrintRoller", &BluePrintManager::BluePrintRoller)
-.Field("TouchToCloseObj", &BluePrintManager::TouchToCloseObj);
+        .Field("BluePrintImage", &BluePrintManager::BluePrintImage)
+        .Field("BluePrintDummyImage", &BluePrintManager::BluePrintDummyImage)
+        .Field("BluePrintRoller", &BluePrintManager::BluePrintRoller)
+        .Field("TouchToCloseObj", &BluePrintManager::TouchToCloseObj);
 }
 
 void BluePrintManager::OnStart() {

@@ -53,10 +53,10 @@ void CarryOutTaskIconStep(StoryStep step) {
 
 void ConversationManager::Describe(Type<ConversationManager>& type) {
     type.Field("ConvUIobj", &ConversationManager::ConvUIobj)
-.Field("NameKeyboardObj", &ConversationManager::NameKeyboardObj)
-.Field("MapBlockerObj", &ConversationManager::MapBlockerObj)
-.Operation("SkipButtonPressed", &ConversationManager::SkipButtonPressed)
-.Operation("PlayerAnimOver", &ConversationManager::PlayerAnimOver);
+        .Field("NameKeyboardObj", &ConversationManager::NameKeyboardObj)
+        .Field("MapBlockerObj", &ConversationManager::MapBlockerObj)
+        .Operation("SkipButtonPressed", &ConversationManager::SkipButtonPressed)
+        .Operation("PlayerAnimOver", &ConversationManager::PlayerAnimOver);
 }
 
 int ConversationManager::GetAreaStartConversationIndex(AREAS area) {
@@ -145,9 +145,7 @@ void ConversationManager::CarryOutStep(const ConversationData& row) {
             ConvUIobj->ManageBannerPositionAsperSlot(row.Value1, row.Value2);
             return GoOnAfter(kMoment);
         case HIDE_TASKSICONS:
-        case SHOW_TASKSICONS:
-            CarryOutTaskIconStep(row.NextStep);
-            return GoOnAfter(kMoment);
+        case SHOW_TASKSICONS: CarryOutTaskIconStep(row.NextStep); return GoOnAfter(kMoment);
         case HIDE_INTRO_BG:
             if (IntroBackgroundLoader::Instance) IntroBackgroundLoader::Instance->HideIntroBackground();
             return GoOnAfter(2);

@@ -33,9 +33,9 @@ Vec2 ScaleOf(int image, float scale) { return {-SideOf(image) * scale, scale}; }
 float InsideOffset() { return Screen::Aspect() >= 2 ? 50 : Screen::Aspect() >= 1.8f ? 20 : 0; }
 
 std::optional<int> ExpressionNumber(std::string_view expression) {
-    static const std::map<std::string_view, int> kNumbers{{"NORMAL", 0},   {"WELCOME", 1},  {"CHEERING", 2},
-                                                          {"SAD", 3},      {"SURPRISE", 4}, {"THINKING", 5},
-                                                          {"ANGRY", 6},    {"BESTLUCK", 7}, {"HAPPY", 7}};
+    static const std::map<std::string_view, int> kNumbers{{"NORMAL", 0}, {"WELCOME", 1},  {"CHEERING", 2},
+                                                          {"SAD", 3},    {"SURPRISE", 4}, {"THINKING", 5},
+                                                          {"ANGRY", 6},  {"BESTLUCK", 7}, {"HAPPY", 7}};
     const auto number = kNumbers.find(expression);
     return number == kNumbers.end() ? std::nullopt : std::optional(number->second);
 }
@@ -52,15 +52,15 @@ StoryCharacter CharacterNamed(std::string_view name) {
 
 void ConversationUI::Describe(Type<ConversationUI>& type) {
     type.Field("ConversationArtObj", &ConversationUI::ConversationArtObj)
-.Field("Writer", &ConversationUI::Writer)
-.Field("SkipButtonObj", &ConversationUI::SkipButtonObj)
-.Field("DialogueBoxObj", &ConversationUI::DialogueBoxObj)
-.Field("CharacterImage", &ConversationUI::CharacterImage)
-.Field("NameBanners", &ConversationUI::NameBanners)
-.Field("NameTexts", &ConversationUI::NameTexts)
-.Field("Arrows", &ConversationUI::Arrows)
-.Field("GraceExpressions", &ConversationUI::GraceExpressions)
-.Field("OliverExpressions", &ConversationUI::OliverExpressions);
+        .Field("Writer", &ConversationUI::Writer)
+        .Field("SkipButtonObj", &ConversationUI::SkipButtonObj)
+        .Field("DialogueBoxObj", &ConversationUI::DialogueBoxObj)
+        .Field("CharacterImage", &ConversationUI::CharacterImage)
+        .Field("NameBanners", &ConversationUI::NameBanners)
+        .Field("NameTexts", &ConversationUI::NameTexts)
+        .Field("Arrows", &ConversationUI::Arrows)
+        .Field("GraceExpressions", &ConversationUI::GraceExpressions)
+        .Field("OliverExpressions", &ConversationUI::OliverExpressions);
 }
 
 int ConversationUI::GetCharacterSlot(std::string_view name) const {
@@ -100,7 +100,7 @@ const std::vector<Sprite>& ConversationUI::ExpressionsOf(StoryCharacter characte
 void ConversationUI::SetCharacterExpression(std::string_view name, std::string_view expression) {
     if (const std::optional<int> number = ExpressionNumber(expression)) {
         CharacterImage[GetCharacterImageIndexBySlot(GetCharacterSlot(name))]->sprite =
-            ElementAtOrDefault(ExpressionsOf(CharacterNamed(name)), *number);
+            LinqUtils::ElementAtOrDefault(ExpressionsOf(CharacterNamed(name)), *number);
     }
 }
 

@@ -22,9 +22,9 @@ std::string Truncated(const std::string& text, int characters) {
 
 void Keyboard::Describe(Type<Keyboard>& type) {
     type.Field("NameText", &Keyboard::NameText)
-.Field("PlaceholderObj", &Keyboard::PlaceholderObj)
-.Field("CharacterLimit", &Keyboard::CharacterLimit)
-.Operation("OkButtonPressed", &Keyboard::OkButtonPressed);
+        .Field("PlaceholderObj", &Keyboard::PlaceholderObj)
+        .Field("CharacterLimit", &Keyboard::CharacterLimit)
+        .Operation("OkButtonPressed", &Keyboard::OkButtonPressed);
 }
 
 void Keyboard::OpenKeyboard() {

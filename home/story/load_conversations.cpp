@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::size_t kFirstTranslation = 9;
 constexpr std::array kTables{
-    "A1_LIVINGROOM", "A2_KITCHEN", "A3_BEDROOM", "A4_OFFICEDESK", "A5_KIDSROOM", "A6_CAFE", "A7_BATHROOM",
-    "A8_LUXURYROOM", "A9_PARTYLOUNGE", "A10_PRIVATEPOOL", "A11_BOUTIQUESTORE", "A12_GARAGE_ROCKBAND", "A13_BEACHSPA",
-    "A14_ROOFTOP", "A15_WEDDINGVENUE",
+    "A1_LIVINGROOM",     "A2_KITCHEN",          "A3_BEDROOM",    "A4_OFFICEDESK",  "A5_KIDSROOM",
+    "A6_CAFE",           "A7_BATHROOM",         "A8_LUXURYROOM", "A9_PARTYLOUNGE", "A10_PRIVATEPOOL",
+    "A11_BOUTIQUESTORE", "A12_GARAGE_ROCKBAND", "A13_BEACHSPA",  "A14_ROOFTOP",    "A15_WEDDINGVENUE",
 };
 
 ConversationData ParseRow(const TableRow& cells) {

@@ -51,8 +51,7 @@ std::string ApplyStoryMarkup(std::string line, std::string_view playerName) {
 }
 
 void TextWriter::Describe(Type<TextWriter>& type) {
-    type.Field("TextObj", &TextWriter::TextObj)
-.Field("DelayBetweenWords", &TextWriter::DelayBetweenWords);
+    type.Field("TextObj", &TextWriter::TextObj).Field("DelayBetweenWords", &TextWriter::DelayBetweenWords);
 }
 
 void TextWriter::ShowDialogueText(const std::string& line) {

@@ -12,11 +12,11 @@ namespace Corvella::Scripts {
 
 void NewTaskUnlockController::Describe(Type<NewTaskUnlockController>& type) {
     type.Field("NewCardObj", &NewTaskUnlockController::NewCardObj)
-.Field("TaskNameText", &NewTaskUnlockController::TaskNameText)
-.Field("TaskIconImage", &NewTaskUnlockController::TaskIconImage)
-.Field("OriginalCardPosition", &NewTaskUnlockController::OriginalCardPosition)
-.Field("TargetCardPosition", &NewTaskUnlockController::TargetCardPosition)
-.Operation("ShowNewTaskUnlocked", &NewTaskUnlockController::ShowNewTaskUnlocked);
+        .Field("TaskNameText", &NewTaskUnlockController::TaskNameText)
+        .Field("TaskIconImage", &NewTaskUnlockController::TaskIconImage)
+        .Field("OriginalCardPosition", &NewTaskUnlockController::OriginalCardPosition)
+        .Field("TargetCardPosition", &NewTaskUnlockController::TargetCardPosition)
+        .Operation("ShowNewTaskUnlocked", &NewTaskUnlockController::ShowNewTaskUnlocked);
 }
 
 void NewTaskUnlockController::ShowNewTaskUnlocked() {

@@ -61,7 +61,8 @@ Translations Translations::From(const TableRow& row, std::size_t firstColumn) {
 
 const std::string& Translations::InCurrentLanguage(const std::string& english) const {
     using enum Language;
-    static constexpr std::array kOrder{FRENCH, GERMAN, SPANISH, RUSSIAN, PORTUGUESE, INDONESIAN, ITALIAN, KOREAN, JAPANESE};
+    static constexpr std::array kOrder{FRENCH,     GERMAN,  SPANISH, RUSSIAN, PORTUGUESE,
+                                       INDONESIAN, ITALIAN, KOREAN,  JAPANESE};
     const std::size_t column =
         std::ranges::find(kOrder, LocalizationService::GetCurrentLanguageSelected()) - kOrder.begin();
     return column < kColumns && !texts[column].empty() ? texts[column] : english;

@@ -66,11 +66,11 @@ int TaskList::GetTotalRequiredAreaStars(AREAS area) const {
 
 const TaskDataModel* TaskList::GetNextSubAreaTaskToUnlock(AREAS area, Tasks::TaskID task) const {
     const auto end = TaskDataObj.end();
-    const auto done = std::ranges::find(TaskDataObj.begin() + GetListIndexOfArea(area), end, task, &TaskDataModel::TaskID);
+    const auto done =
+        std::ranges::find(TaskDataObj.begin() + GetListIndexOfArea(area), end, task, &TaskDataModel::TaskID);
     if (done == end || done->SubArea == kNoSubArea) return nullptr;
-    const auto next = std::find_if(done + 1, end, [&](const TaskDataModel& row) {
-        return row.Area == area && row.SubArea == done->SubArea;
-    });
+    const auto next = std::find_if(
+        done + 1, end, [&](const TaskDataModel& row) { return row.Area == area && row.SubArea == done->SubArea; });
     return next == end ? nullptr : &*next;
 }
 

@@ -21,20 +21,19 @@ float AreaProgress() {
 }
 
 void GiveGift() {
-    RewardGiftBoxManager::Instance->ShowGiftBoxReward(GIFTBOX_TYPE::BOX_STAGE1,
-                                                      {{CURRENCY_TYPE::COINS, 75, REWARD_TYPE::GIFTBOX},
-                                                       {CURRENCY_TYPE::B_HAMMER, 2, REWARD_TYPE::GIFTBOX},
-                                                       {CURRENCY_TYPE::B_BOMB, 1, REWARD_TYPE::GIFTBOX}},
-                                                      Translate("taskscompletion"));
+    RewardGiftBoxManager::Instance->ShowGiftBoxReward(
+        GIFTBOX_TYPE::BOX_STAGE1,
+        {{CURRENCY_TYPE::COINS, 75}, {CURRENCY_TYPE::B_HAMMER, 2}, {CURRENCY_TYPE::B_BOMB, 1}},
+        Translate("taskscompletion"));
 }
 
 }  // namespace
 
 void TodoAreaProgressBarController::Describe(Type<TodoAreaProgressBarController>& type) {
     type.Field("ProgressBarStatusText", &TodoAreaProgressBarController::ProgressBarStatusText)
-.Field("ProgressBar", &TodoAreaProgressBarController::ProgressBar)
-.Field("BoxStage1", &TodoAreaProgressBarController::BoxStage1)
-.Field("BoxStage1OpenSprite", &TodoAreaProgressBarController::BoxStage1OpenSprite);
+        .Field("ProgressBar", &TodoAreaProgressBarController::ProgressBar)
+        .Field("BoxStage1", &TodoAreaProgressBarController::BoxStage1)
+        .Field("BoxStage1OpenSprite", &TodoAreaProgressBarController::BoxStage1OpenSprite);
 }
 
 void TodoAreaProgressBarController::OnCreate() { BoxStage1CloseSprite = BoxStage1->sprite; }

@@ -14,13 +14,13 @@ namespace Corvella::Scripts {
 
 void TodoTaskCard::Describe(Type<TodoTaskCard>& type) {
     type.Field("TaskNameText", &TodoTaskCard::TaskNameText)
-.Field("TaskIconObj", &TodoTaskCard::TaskIconObj)
-.Field("StarCountText", &TodoTaskCard::StarCountText)
-.Field("StarButtonObj", &TodoTaskCard::StarButtonObj)
-.Field("TickMark", &TodoTaskCard::TickMark)
-.Field("StarIconTransform", &TodoTaskCard::StarIconTransform)
-.Field("HintTemplate", &TodoTaskCard::HintTemplate)
-.Operation("CardButtonClicked", &TodoTaskCard::CardButtonClicked);
+        .Field("TaskIconObj", &TodoTaskCard::TaskIconObj)
+        .Field("StarCountText", &TodoTaskCard::StarCountText)
+        .Field("StarButtonObj", &TodoTaskCard::StarButtonObj)
+        .Field("TickMark", &TodoTaskCard::TickMark)
+        .Field("StarIconTransform", &TodoTaskCard::StarIconTransform)
+        .Field("HintTemplate", &TodoTaskCard::HintTemplate)
+        .Operation("CardButtonClicked", &TodoTaskCard::CardButtonClicked);
 }
 
 void TodoTaskCard::Configure(const TaskDataModel& row) {

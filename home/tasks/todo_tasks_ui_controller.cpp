@@ -27,13 +27,13 @@ namespace Corvella::Scripts {
 
 void TodoTasksUiController::Describe(Type<TodoTasksUiController>& type) {
     type.Field("TodoUiPanelObj", &TodoTasksUiController::TodoUiPanelObj)
-.Field("TodoTaskCardTemplate", &TodoTasksUiController::TodoTaskCardTemplate)
-.Field("TodoTaskCardsHolderTransform", &TodoTasksUiController::TodoTaskCardsHolderTransform)
-.Field("AreaNameText", &TodoTasksUiController::AreaNameText)
-.Field("TodoAreaProgressBarRef", &TodoTasksUiController::TodoAreaProgressBarRef)
-.Field("TodoTaskScrollRect", &TodoTasksUiController::TodoTaskScrollRect)
-.Field("IS_TODOTASK_PANEL_FEATURE_AVAILABLE", &TodoTasksUiController::IS_TODOTASK_PANEL_FEATURE_AVAILABLE)
-.Operation("CloseButtonClicked", &TodoTasksUiController::CloseButtonClicked);
+        .Field("TodoTaskCardTemplate", &TodoTasksUiController::TodoTaskCardTemplate)
+        .Field("TodoTaskCardsHolderTransform", &TodoTasksUiController::TodoTaskCardsHolderTransform)
+        .Field("AreaNameText", &TodoTasksUiController::AreaNameText)
+        .Field("TodoAreaProgressBarRef", &TodoTasksUiController::TodoAreaProgressBarRef)
+        .Field("TodoTaskScrollRect", &TodoTasksUiController::TodoTaskScrollRect)
+        .Field("IS_TODOTASK_PANEL_FEATURE_AVAILABLE", &TodoTasksUiController::IS_TODOTASK_PANEL_FEATURE_AVAILABLE)
+        .Operation("CloseButtonClicked", &TodoTasksUiController::CloseButtonClicked);
 }
 
 // Late, so that the popup manager has seen that the key is taken.
