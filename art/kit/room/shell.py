@@ -85,21 +85,24 @@ class Shell:
     old_ceiling: object = materials.plain("#cfc4b4")
     scenery: object = None  # A drawing of the whole canvas, seen where a surface is missing.
     missing: tuple = ()  # Any of "floor", "ceiling", "back", "left" and "right".
+    recess: float = 0  # How far beyond z = 0 the back wall stands, in a deep room.
 
     @property
     def back(self):
         shade = _shade((0, 0.15), (0.22, 0.02), (0.85, 0), (1, 0.07))
-        return Wall(Place(-self.width / 2, self.height, 0), self.width, self.height, shade)
+        return Wall(Place(-self.width / 2, self.height, -self.recess), self.width, self.height, shade)
 
     @property
     def left(self):
         shade = _shade((0, 0.1), (0.75, 0.13), (1, 0.22), across=True)
-        return Wall(Place(-self.width / 2, self.height, SIDE_DEPTH, turn=90), SIDE_DEPTH, self.height, shade)
+        corner = Place(-self.width / 2, self.height, SIDE_DEPTH, turn=90)
+        return Wall(corner, SIDE_DEPTH + self.recess, self.height, shade)
 
     @property
     def right(self):
         shade = _shade((0, 0.18), (0.25, 0.08), (1, 0.04), across=True)
-        return Wall(Place(self.width / 2, self.height, 0, turn=-90), SIDE_DEPTH, self.height, shade)
+        corner = Place(self.width / 2, self.height, -self.recess, turn=-90)
+        return Wall(corner, SIDE_DEPTH + self.recess, self.height, shade)
 
     @property
     def walls(self):
@@ -108,12 +111,12 @@ class Shell:
     @property
     def floor(self):
         shade = _shade((0, 0.24), (0.08, 0.07), (0.35, 0), (1, 0.12))
-        return Surface(lying(-self.width / 2, 0), self.width, FLOOR_DEPTH, shade)
+        return Surface(lying(-self.width / 2, -self.recess), self.width, FLOOR_DEPTH + self.recess, shade)
 
     @property
     def ceiling(self):
         shade = _shade((0, 0.02), (0.7, 0.05), (1, 0.16))
-        return Surface(lying(-self.width / 2, 0, y=self.height), self.width, FLOOR_DEPTH, shade)
+        return Surface(lying(-self.width / 2, -self.recess, y=self.height), self.width, FLOOR_DEPTH + self.recess, shade)
 
     def floor_part(self, xs, zs, y=0):
         return Surface(lying(xs[0], zs[0], y), xs[1] - xs[0], zs[1] - zs[0])
