@@ -3,6 +3,30 @@
 #include "engine/data/type.h"
 
 // Core
+#include "core/debug/simulation.h"
+#include "core/flow/launch.h"
+#include "core/flow/scene_loading_manager.h"
+#include "core/flow/splash_home_manager.h"
+#include "core/game_manager.h"
+#include "core/popups/popup_companions.h"
+#include "core/popups/popup_manager.h"
+#include "core/region/country_finder.h"
+#include "core/save/player_progress_data.h"
+#include "core/settings/settings_page_manager.h"
+#include "core/sound/sound_base.h"
+#include "core/text/language_selection_manager.h"
+#include "core/text/localization_service.h"
+#include "core/text/sample_texts.h"
+#include "core/text/ui_localization.h"
+#include "core/time/server_time.h"
+#include "core/time/timer_displays.h"
+#include "core/time/timer_manager.h"
+#include "core/utils/lasting_objects.h"
+#include "core/utils/low_end_device_checker.h"
+#include "core/utils/scene_behaviours.h"
+#include "core/utils/screen_fitting.h"
+#include "economy/analytics/analytics_manager.h"
+#include "economy/counters/gui_counter.h"
 
 // Board
 #include "board/bonuses/bomb.h"
@@ -135,6 +159,19 @@ namespace Corvella::Scripts {
 
 void RegisterGameComponents() {
     // Core
+    RegisterComponents<LaunchSceneManager, SplashHomeManager, SceneLoadingManager, LoadingInfoController, SceneOpener>();
+    RegisterComponents<PlayerProgressData, GameManager, AnalyticsManager, BackendManager, NotificationController>();
+    RegisterComponents<Popup, PopupManager, ToastMessage, PopUpWithJustCloseButton>();
+    RegisterComponents<PanelActivation, AnyPopupActivation, FadeAnim, EnableEvent>();
+    RegisterComponents<SoundBase, SoundMuteCheckForComponent, SetttingsPageManager, URLOpen, OpenURLButton>();
+    RegisterComponents<LocalizationService, UILocalization, UILocalizationKeys, LanguageSelectionManager>();
+    RegisterComponents<SetText, SetKeyTextViaCode, LocolizeTest>();
+    RegisterComponents<ServerTime, GameTimerUnit, TimerManager, Timer, TimerDisplayHandler>();
+    RegisterComponents<CountryFinder, InternetReachablity, LowEndDeviceChecker>();
+    RegisterComponents<AspectRatioAdjustmentScreen, CanvasAdjusterPorting>();
+    RegisterComponents<RollingTextFade, BackgroundScroller, TouchAndDisableObj, SwitchButton, Rotate, JumpScript>();
+    RegisterComponents<ControlLayerBehaviour, ValueFromProperty, Simulation, SimulationManager, VelmoraEvents>();
+    RegisterComponents<GUICounter, CoinsCounter, LifeCounter, StarCounter, GUICounterReceiver>();
 
     // Board
     RegisterComponents<Field, Square, ObjectPooler, PoolBehaviour, SaveTransformPositions>();

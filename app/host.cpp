@@ -1,6 +1,7 @@
 #include "app/host.h"
 
 #include "app/component_types.h"
+#include "core/flow/launch.h"
 #include "platform/desktop/install_paths.h"
 #include "platform/desktop/services.h"
 
@@ -19,11 +20,13 @@ Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener&
       files_(options.dataFolder, options.disk ? std::move(options.disk) : platform::MakeDisk()),
       preferences_(files_),
       device_(std::move(options.device)),
+      analytics_(platform::MakeAnalyticsFile(files_)),
       content_(platform::OpenFolders({platform::InstallPaths::Content(), platform::InstallPaths::BakedContent()})),
       font_(platform::MakeFont()),
       http_(MakeHttpWithLocalHost(std::move(options.http))),
       engine_(
           {
+              .analytics = analytics_.get(),
               .content = content_.get(),
               .device = &device_,
               .files = &files_,
@@ -40,6 +43,7 @@ Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener&
           },
           options.screenSize, options.seed) {
     RegisterGameComponents();
+    GameLaunchController::InitStepOne();
     if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/stand_ins/stand_ins.h"
 #include "engine/engine.h"
+#include "platform/analytics.h"
 #include "platform/archive.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/device.h"
@@ -52,6 +53,7 @@ private:
     platform::Files files_;
     platform::Preferences preferences_;
     platform::Device device_;
+    std::unique_ptr<platform::Analytics> analytics_;
     std::unique_ptr<platform::Archive> content_;
     std::unique_ptr<platform::Font> font_;
     std::unique_ptr<platform::Http> http_;

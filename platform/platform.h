@@ -2,6 +2,7 @@
 
 namespace platform {
 
+class Analytics;
 class Archive;
 class Consent;
 class Device;
@@ -18,6 +19,7 @@ class UrlOpener;
 
 /// The services that a host lends to the game.
 struct Platform {
+    Analytics* analytics = nullptr;
     Archive* content = nullptr;
     Device* device = nullptr;
     Files* files = nullptr;

@@ -58,7 +58,8 @@ public:
     Event<> OnHide;
 
 private:
-    void Open(const std::string& name, std::function<void()> onHide);
+    void Open(std::function<void()> onHide);
+    void HideThen(std::function<void()> next);
     void SetHiding(bool hiding);
     /// Whether there is a clip of that name.
     bool PlayClip(const std::string& name);

@@ -18,13 +18,19 @@ public:
     T GetAttribute(std::string_view name) const;
     /// A popup that has started to hide is not open.
     bool IsAnyPopupOpen() const;
+    /// The front child of that name.
+    Ref<Popup> LiveCopy(std::string_view name) const;
     /// The open popups, from back to front.
     std::vector<Ref<Popup>> OpenPopups() const;
 
     void FadeIn(float FadeAmount);
     void FadeOut(std::function<void()> callback = {});
-    /// Puts the fader just behind the front popup that wants it, and fades it out when none does.
+    /// Dims everything behind a popup, the popups under it included.
+    void FadeInBehind(const Popup& popup);
+    /// Hands the fader to the front popup that wants it, and fades it out when none does.
     void ArrangeFader();
+    /// Takes the level's coins off the screen, unless an open popup still shows them.
+    void ReleaseTopHud() const;
 
     /// Cuts a window into the fader. The rectangle is in canvas units from the middle of the screen.
     void SetUnMask(const Rect& rect);

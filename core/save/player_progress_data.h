@@ -19,10 +19,10 @@ public:
     static std::string GetFilePath();
     /// Loads the file, or makes a new record when there is none.
     void ConfigurePlayerDetails();
-    /// A file that is no record is set aside, and a new record takes its place.
-    void LoadPlayerData();
+    /// False when there is no record to load. A file that cannot be read is set aside, never overwritten.
+    bool LoadPlayerData();
     void CreateNewPlayerDetailsFile();
-    void SavePlayerDetails() const;
+    void SavePlayerDetails();
     static void DeleteFiles();
     /// Saves several changes together, so that a crash keeps all of them or none.
     static void InOneWrite(const std::function<void()>& changes);
@@ -165,6 +165,7 @@ private:
     void StoreCount(int PlayerData::*field, int value, bool addInExisting);
 
     PlayerData PlayerDataObject;
+    bool isFileUnreadable_ = false;
 };
 
 /// The live record.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <span>
-
 #include "core/prelude.h"
 #include "core/sound/sound_ids.h"
 #include "engine/audio/audio_source.h"

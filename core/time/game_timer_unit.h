@@ -23,7 +23,7 @@ public:
     void PrintCurrentTimerValue() const;
     void SetTimerText(const std::string& text);
 
-    void OnStart() override { RefreshTimerUnit(); }
+    void OnStart() override;
     void OnFocus(bool focused) override;
     void OnUpdate() override;
 

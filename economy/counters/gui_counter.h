@@ -35,6 +35,8 @@ public:
 
 private:
     bool IsSaved() const;
+    void Store(int newValue) const;
+    void Show(int number);
     Routine CountTo(int target, int step);
 
     Vec2 OriginalScale{1, 1};

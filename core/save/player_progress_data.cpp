@@ -1,0 +1,174 @@
+#include "core/save/player_progress_data.h"
+
+#include <map>
+
+#include "core/save/save_file.h"
+#include "core/settings/boost_settings.h"
+#include "core/settings/game_settings.h"
+#include "core/singleton.h"
+#include "core/utils/linq_utils.h"
+#include "core/utils/saturating.h"
+#include "economy/analytics/analytics_manager.h"
+#include "engine/application.h"
+#include "platform/files.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+using CountFields = std::map<std::string_view, int PlayerData::*>;
+
+const CountFields kCurrencies{
+    {PlayerProgressData::kCoins, &PlayerData::Coins},
+    {PlayerProgressData::kLife, &PlayerData::Hearts},
+    {PlayerProgressData::kStars, &PlayerData::Stars},
+};
+
+const CountFields kBoosters{
+    {"Rocket", &PlayerData::B_Rocket}, {"Bomb", &PlayerData::B_Bomb},       {"Pinwheel", &PlayerData::B_PinWheel},
+    {"Hammer", &PlayerData::B_Hammer}, {"Torpedo", &PlayerData::B_Torpedo}, {"Pot", &PlayerData::B_Pot},
+    {"Random", &PlayerData::B_Random},
+};
+
+const std::map<GAME_TIMERS, std::string PlayerData::*> kExpiries{
+    {GAME_TIMERS::HEART_INFINITE_TIMER, &PlayerData::HeartInfiniteTimer},
+    {GAME_TIMERS::PRIMARY_OFFER_TIMER, &PlayerData::PrimaryTimer},
+    {GAME_TIMERS::SECONDARY_OFFER_TIMER, &PlayerData::SecondaryTimer},
+    {GAME_TIMERS::EVENT_STEPS_TOP, &PlayerData::EventStepTimer},
+    {GAME_TIMERS::EVENT_TIMER_SLOT_1, &PlayerData::EventTimerSlot_1},
+    {GAME_TIMERS::EVENT_TIMER_SLOT_2, &PlayerData::EventTimerSlot_2},
+};
+
+PlayerData NewPlayerRecord() {
+    PlayerData record;
+    record.Hearts = GameSettings::Load().CapOfLife;
+    for (const BoostParameters& row : BoostSettings::Load().boosts) {
+        const auto booster = kBoosters.find(NameOf(row.boostType));
+        if (booster != kBoosters.end()) record.*booster->second = row.startCount;
+    }
+    return record;
+}
+
+/// One hiccup of the disk must not pass for a missing or broken save.
+std::optional<std::string> ReadSaveFile() {
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (!Services().files->Exists(kSaveFileName)) return std::nullopt;
+            return Services().files->Read(kSaveFileName);
+        } catch (const std::exception&) {
+            if (attempt == kAttempts) throw;
+        }
+    }
+}
+
+/// Null when the record has no entry for the area.
+auto* ChoicesOf(auto& record, AREAS area) {
+    const auto entry = std::ranges::find(record.DecorOptionSelectedList, area, &DecorOptionsDataModel::AreaID);
+    return entry == record.DecorOptionSelectedList.end() ? nullptr : &entry->DecorOptionStatus;
+}
+
+}  // namespace
+
+void PlayerProgressData::OnCreate() {
+    ConfigurePlayerDetails();
+    ClaimLastingInstance(Instance, *this);
+}
+
+std::string PlayerProgressData::GetFilePath() { return Services().files->PathOf(kSaveFileName); }
+
+void PlayerProgressData::ConfigurePlayerDetails() {
+    if (!LoadPlayerData()) CreateNewPlayerDetailsFile();
+}
+
+bool PlayerProgressData::LoadPlayerData() {
+    PlayerData defaults = NewPlayerRecord();
+    try {
+        const auto content = ReadSaveFile();
+        if (content) PlayerDataObject = DecodeRecord(*content, std::move(defaults));
+        return content.has_value();
+    } catch (const std::exception& failure) {
+        Log::Error("The save file cannot be read and will be set aside: {}", failure.what());
+        isFileUnreadable_ = true;
+        return false;
+    }
+}
+
+void PlayerProgressData::CreateNewPlayerDetailsFile() {
+    PlayerDataObject = NewPlayerRecord();
+    SavePlayerDetails();
+}
+
+void PlayerProgressData::SavePlayerDetails() {
+    try {
+        if (isFileUnreadable_) Log::Warning("The old save file is now {}", Services().files->SetAside(kSaveFileName));
+        isFileUnreadable_ = false;
+        Services().files->Write(kSaveFileName, EncodeRecord(PlayerDataObject));
+    } catch (const std::exception& failure) {
+        Log::Error("EXCEPTION :  {}", failure.what());
+    }
+}
+
+void PlayerProgressData::DeleteFiles() { Services().files->Remove(kSaveFileName); }
+
+bool PlayerProgressData::IsCurrency(std::string_view type) { return kCurrencies.contains(type); }
+
+void PlayerProgressData::SaveValueInPlayerProgress(std::string_view type, int value, bool addInExisting) {
+    if (IsCurrency(type)) Instance->StoreCount(kCurrencies.at(type), value, addInExisting);
+}
+
+int PlayerProgressData::GetValueInPlayerProgress(std::string_view type) {
+    return IsCurrency(type) ? Instance->PlayerDataObject.*kCurrencies.at(type) : 0;
+}
+
+void PlayerProgressData::SaveBoosterValueInPlayerProgress(std::string_view type, int count, bool addInExisting) {
+    if (Instance && kBoosters.contains(type)) Instance->StoreCount(kBoosters.at(type), count, addInExisting);
+}
+
+int PlayerProgressData::GetBoosterValueInPlayerProgress(std::string_view type) {
+    return kBoosters.contains(type) ? Instance->PlayerDataObject.*kBoosters.at(type) : 0;
+}
+
+void PlayerProgressData::StoreCount(int PlayerData::*field, int value, bool addInExisting) {
+    Store(field, AddCounts(addInExisting ? PlayerDataObject.*field : 0, value));
+}
+
+void PlayerProgressData::SetExpiryTime(GAME_TIMERS timer, DateTime time) {
+    if (kExpiries.contains(timer)) PlayerDataObject.*kExpiries.at(timer) = DateText(time);
+    SavePlayerDetails();
+}
+
+DateTime PlayerProgressData::GetExpiryTime(GAME_TIMERS timer) const {
+    return kExpiries.contains(timer) ? ParseDate(PlayerDataObject.*kExpiries.at(timer)).value_or(kMinDate) : kMinDate;
+}
+
+void PlayerProgressData::SaveDecorOption(AREAS area, int position, int option) {
+    std::string* choices = ChoicesOf(PlayerDataObject, area);
+    if (!choices) return;
+    if (char* digit = LinqUtils::TryGetElement(*choices, position)) *digit = static_cast<char>('0' + option);
+    SavePlayerDetails();
+}
+
+int PlayerProgressData::GetDecorOptionSeletedID_(AREAS area, int position) const {
+    const std::string* choices = ChoicesOf(PlayerDataObject, area);
+    const char digit = choices ? LinqUtils::ElementAtOrDefault(*choices, position) : '0';
+    return digit >= '1' && digit <= '3' ? digit - '0' : 0;
+}
+
+void PlayerProgressData::SetPlayerLanguageSelected(std::string value) {
+    Store(&PlayerData::PlayerLanguageSelected, std::move(value));
+    AnalyticsManager::LogDeviceLanguage();
+}
+
+void PlayerProgressData::SimulatePlayerData(Tasks::TaskID task, AREAS area) {
+    ConfigurePlayerDetails();
+    PlayerDataObject.CurrentAreaID = area;
+    PlayerDataObject.ConversationIndex = static_cast<int>(task);
+    PlayerDataObject.IsNewAreaStartStoryNotShown = 0;
+    const int firstTask = (static_cast<int>(area) - 1) * Tasks::kIdsPerArea + 1;
+    for (int earlier = firstTask; earlier < static_cast<int>(task); ++earlier) {
+        SaveDecorOption(area, earlier - firstTask, 1);
+    }
+    SetTodoList({{task}});
+}
+
+}  // namespace Corvella::Scripts

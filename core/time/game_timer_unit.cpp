@@ -1,0 +1,85 @@
+#include "core/time/game_timer_unit.h"
+
+#include "core/save/player_progress_data.h"
+#include "core/text/localization_service.h"
+#include "core/time/server_time.h"
+#include "engine/base/time.h"
+#include "engine/data/type.h"
+#include "engine/ui/text.h"
+
+namespace Corvella::Scripts {
+
+void GameTimerUnit::Describe(Type<GameTimerUnit>& type) {
+    type.Field("MyGameTimerType", &GameTimerUnit::MyGameTimerType)
+        .Field("TimerText", &GameTimerUnit::TimerText)
+        .Operation("RefreshTimerUnit", &GameTimerUnit::RefreshTimerUnit)
+        .Operation("EndTimerForcefully", &GameTimerUnit::EndTimerForcefully)
+        .Operation("PrintCurrentTimerValue", &GameTimerUnit::PrintCurrentTimerValue);
+}
+
+std::string GameTimerUnit::FormatRemaining(double seconds) {
+    constexpr int kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
+    const auto whole = static_cast<std::int64_t>(seconds);
+    if (seconds > kDay) return FillPlaces(Translate("timer_days"), {std::to_string(whole / kDay + 1)});
+    if (seconds >= kHour) return fmt::format("{:02}h {:02}m", whole / kHour, whole % kHour / kMinute);
+    return fmt::format("{:02}m {:02}s", whole / kMinute, whole % kMinute);
+}
+
+bool GameTimerUnit::isTimerRunning() const {
+    return PlayerProgressData::Instance && PlayerProgressData::Instance->GetExpiryTime(MyGameTimerType) > kMinDate;
+}
+
+void GameTimerUnit::StartUnitTimer(int minutes, bool isAdditionalTimeToADD) {
+    const bool running = isTimerRunning();
+    if (running && !isAdditionalTimeToADD) return;
+    if (!running) OnTimerStart(MyGameTimerType);
+    PlayerProgressData& progress = *PlayerProgressData::Instance;
+    const DateTime from = running ? progress.GetExpiryTime(MyGameTimerType) : ServerTime::Instance->serverTime;
+    progress.SetExpiryTime(MyGameTimerType, from + std::chrono::minutes(minutes));
+    ConfigureTimer();
+}
+
+void GameTimerUnit::ConfigureTimer() {
+    const DateTime expiry = PlayerProgressData::Instance->GetExpiryTime(MyGameTimerType);
+    TimerClockCountDown = SecondsBetween(ServerTime::Instance->serverTime, expiry);
+    if (TimerClockCountDown <= 0) GameUnitTimerEnd();
+}
+
+void GameTimerUnit::RefreshTimerUnit() {
+    if (isTimerRunning()) ConfigureTimer();
+}
+
+void GameTimerUnit::GameUnitTimerEnd() {
+    OnTimerEnd(MyGameTimerType);
+    PlayerProgressData::Instance->SetExpiryTime(MyGameTimerType, kMinDate);
+    TimerClockCountDown = 0;
+    SetTimerText("");
+    TimeReadOnlyShowText = " -- : - -";
+}
+
+void GameTimerUnit::PrintCurrentTimerValue() const {
+    Log::Info("CURRENT TIME OF {} is : {}", NameOf(MyGameTimerType), CurrentTimeValue);
+}
+
+void GameTimerUnit::SetTimerText(const std::string& text) {
+    CurrentTimeValue = TimeReadOnlyShowText = text;
+    if (TimerText) TimerText->SetText(text);
+}
+
+void GameTimerUnit::OnStart() {
+    ServerTime::OnDateReceived.Subscribe(this, &GameTimerUnit::RefreshTimerUnit);
+    RefreshTimerUnit();
+}
+
+void GameTimerUnit::OnFocus(bool focused) {
+    if (focused) RefreshTimerUnit();
+}
+
+void GameTimerUnit::OnUpdate() {
+    if (TimerClockCountDown <= 0) return;
+    TimerClockCountDown -= Time::Delta();
+    if (TimerClockCountDown <= 0) return GameUnitTimerEnd();
+    SetTimerText(FormatRemaining(TimerClockCountDown));
+}
+
+}  // namespace Corvella::Scripts
