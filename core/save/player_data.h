@@ -95,4 +95,7 @@ struct PlayerData {
     bool operator==(const PlayerData&) const = default;
 };
 
+/// The record of a player who has not played yet, with the hearts and boosters that the settings give.
+PlayerData NewPlayerRecord();
+
 }  // namespace Corvella::Scripts

@@ -38,16 +38,6 @@ const std::map<GAME_TIMERS, std::string PlayerData::*> kExpiries{
     {GAME_TIMERS::EVENT_TIMER_SLOT_2, &PlayerData::EventTimerSlot_2},
 };
 
-PlayerData NewPlayerRecord() {
-    PlayerData record;
-    record.Hearts = GameSettings::Load().CapOfLife;
-    for (const BoostParameters& row : BoostSettings::Load().boosts) {
-        const auto booster = kBoosters.find(NameOf(row.boostType));
-        if (booster != kBoosters.end()) record.*booster->second = row.startCount;
-    }
-    return record;
-}
-
 /// One hiccup of the disk must not pass for a missing or broken save.
 std::optional<std::string> ReadSaveFile() {
     constexpr int kAttempts = 3;
@@ -68,6 +58,16 @@ auto* ChoicesOf(auto& record, AREAS area) {
 }
 
 }  // namespace
+
+PlayerData NewPlayerRecord() {
+    PlayerData record;
+    record.Hearts = GameSettings::Load().CapOfLife;
+    for (const BoostParameters& row : BoostSettings::Load().boosts) {
+        const auto booster = kBoosters.find(NameOf(row.boostType));
+        if (booster != kBoosters.end()) record.*booster->second = row.startCount;
+    }
+    return record;
+}
 
 void PlayerProgressData::OnCreate() {
     ConfigurePlayerDetails();

@@ -28,6 +28,7 @@ void Physics::SweepTriggers() {
 void RigidBody::Describe(Type<RigidBody>& type) { type.Field("angularDrag", &RigidBody::angularDrag); }
 
 void RigidBody::OnFixedUpdate() {
+    object().SetAnchoredPosition(object().AnchoredPosition() + velocity * Time::kFixedStep);
     angularVelocity /= 1 + angularDrag * Time::kFixedStep;
     object().SetLocalRotation(std::fmod(object().LocalRotation() + angularVelocity * Time::kFixedStep, 360.f));
 }

@@ -29,6 +29,7 @@ public:
     static void Describe(Type<RigidBody>& type);
     void OnFixedUpdate() override;
 
+    Vec2 velocity{};
     float angularVelocity = 0;  ///< Degrees a second.
     float angularDrag = 0.05f;
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/preferences.h"
+#include "core/save/save_file.h"
+
 namespace Corvella::Scripts {
 namespace {
 
@@ -24,6 +27,27 @@ void GameTest::Launch(std::string scene) {
     options.now = now_.value_or(options.now);
     game = std::make_unique<Driver>(std::move(options));
 }
+
+void GameTest::PrepareSave(const std::function<void(PlayerData&)>& edit) {
+    // A new record takes its hearts and boosters from the settings, which need a running engine.
+    Launch("");
+    PlayerData record = NewPlayerRecord();
+    Close();
+    record.isPrivacyTermsAccepted = 1;
+    record.PlayerLanguageSelected = "ENGLISH";
+    if (edit) edit(record);
+    platform::Files(folder.Path()).Write(kSaveFileName, EncodeRecord(record));
+}
+
+void GameTest::StartFrom(std::string scene, const std::function<void(PlayerData&)>& edit) {
+    PrepareSave(edit);
+    Launch(std::move(scene));
+    Prefs().SetInt(Pref::kIsSplashShowing, 0);
+    Prefs().SetInt(Pref::kWasPlayButtonClickedOnSplash, 1);
+    game->RunFrame();
+}
+
+PlayerData GameTest::Saved() const { return DecodeRecord(platform::Files(folder.Path()).Read(kSaveFileName)); }
 
 void GameTest::Relaunch(std::string scene, std::chrono::seconds away) {
     game->Quit();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/save/player_data.h"
 #include "tests/support/temp_folder.h"
 #include "tools/driver/driver.h"
 
@@ -15,6 +16,14 @@ class GameTest : public testing::Test {
 protected:
     /// Starts the game, in no scene when `scene` is empty. One that is running is first ended as by a crash.
     void Launch(std::string scene = "0_LAUNCH");
+    /// Writes a save for the next launch: that of a new player who has agreed to the terms, changed by `edit`.
+    void PrepareSave(const std::function<void(PlayerData&)>& edit = {});
+    /// Starts in the map or a level from such a save, as if Play had been pressed on the splash before.
+    ///
+    ///     StartFrom("2_MAP", [](PlayerData& save) { save.MatchLevelNum = 7; });
+    void StartFrom(std::string scene, const std::function<void(PlayerData&)>& edit = {});
+    /// What the save file holds now.
+    PlayerData Saved() const;
     /// Closes the game properly and starts it again after some time away.
     void Relaunch(std::string scene = "0_LAUNCH", std::chrono::seconds away = {});
 
