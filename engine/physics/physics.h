@@ -23,7 +23,7 @@ private:
     std::vector<Collider*> colliders_;
 };
 
-/// Turns its object, ever more slowly.
+/// Moves its object, and turns it ever more slowly.
 class RigidBody : public Component {
 public:
     static void Describe(Type<RigidBody>& type);
