@@ -20,8 +20,6 @@ namespace Corvella::Scripts {
 
 namespace {
 
-constexpr char kComingSoonShownKey[] = "COMINGSOONSHOWN_50";
-
 bool IsMenuRestricted() { return MapManager::Instance->isMenuButtonsInputRestricted; }
 
 void Click(const std::string& breadcrumb) {
@@ -35,9 +33,9 @@ void SayOnce(bool& said, GRACEVOICEID line) {
 
 void AnnounceEndOfContent() {
     PopupManager::Instance->ComingSoon->Show();
-    if (Prefs().GetInt(kComingSoonShownKey) != 0) return;
+    if (Prefs().GetInt(Pref::kComingSoonShown) != 0) return;
     AnalyticsManager::LogContentUsed("COMING_SOON_LEVEL_50");
-    Prefs().SetInt(kComingSoonShownKey, 1);
+    Prefs().SetInt(Pref::kComingSoonShown, 1);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ void TutorialGamePopup::Describe(Type<TutorialGamePopup>& type) {
         .Field("button", &Self::button)
         .Field("finger", &Self::finger)
         .Field("mask", &Self::mask)
+        .Field("shield", &Self::shield)
         .Field("itemRect", &Self::itemRect)
         .Field("hideByTouchItem", &Self::hideByTouchItem)
         .Field("moveFingerAnim", &Self::moveFingerAnim)
@@ -66,6 +67,8 @@ void TutorialGamePopup::OnDisable() {
 
 void TutorialGamePopup::OnStart() {
     FindHighlightedObject();
+    shield->windows = {PopupManager::Instance->unmask};
+    shield->raycastTarget = !noFade;
     object().SetLocalY(kAlignmentHeights[static_cast<int>(step.PopupAlignment)]);
 }
 

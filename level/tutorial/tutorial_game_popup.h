@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/popup.h"
+#include "engine/ui/soft_mask.h"
 #include "level/tutorial/tutorial_settings.h"
 
 namespace Corvella::Scripts {
@@ -36,7 +37,8 @@ public:
     Ref<Object> button;
     Ref<Object> finger;
     Ref<Object> mask;  ///< Where a group is looked for.
-    Rect itemRect;     ///< Shifts and enlarges the window.
+    Ref<SoftMask> shield;
+    Rect itemRect;  ///< Shifts and enlarges the window.
     bool hideByTouchItem = false;
     bool moveFingerAnim = false;
     Vec2 fingerOffset{};
