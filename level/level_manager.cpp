@@ -52,7 +52,7 @@ void LevelManager::Describe(Type<LevelManager>& type) {
 void LevelManager::OnCreate() {
     if (!ClaimInstance(Instance, *this)) return;
     bonusMatch = &Resources::Asset<BonusMatchesSettings>("Settings/BonusMatchesSettings");
-    gameSettings = &Resources::Asset<GameSettings>("Settings/GameSettings");
+    gameSettings = &GameSettings::Load();
 
     const int testLevel = Prefs().GetInt(Pref::kOpenLevelTest, TEST_LEVEL);
     if (testLevel > 0) PlayerProgressData::Instance->SetMatchLevelNum(testLevel);
@@ -64,7 +64,7 @@ void LevelManager::OnStart() {
     GameManager& game = *GameManager::Instance;
 
     AnalyticsManager::LogBreadCrumbMessage(fmt::format("MATCH_LEVEL_MANAGER_START:{}", progress.MatchLevelNum()));
-    DebugSettings = &Resources::Asset<Scripts::DebugSettings>("Settings/DebugSettings");
+    DebugSettings = &Scripts::DebugSettings::Load();
     popupManager = PopupManager::Instance;
     if (game.restartedLevel > 0) levelNum = std::exchange(game.restartedLevel, 0);
     LoadLevel(levelNum);
