@@ -37,9 +37,10 @@ void SetttingsPageManager::Describe(Type<SetttingsPageManager>& type) {
 }
 
 void SetttingsPageManager::OnStart() {
-    VersionNumberText->SetText(VersionLine());
     SetSound(Prefs().GetInt(Pref::kMusicVolume), true);
     SetSound(Prefs().GetInt(Pref::kSoundVolume), false);
+    if (!VersionNumberText) return;  // A level's page has only the two switches.
+    VersionNumberText->SetText(VersionLine());
     DebugUnlockButtonObj->SetActive(SHOW_DEBUG_BUTTON);
     LanguageText->SetText(LocalizationService::Instance->GetLocalizedStringOfLanguageSelected());
 }
@@ -58,7 +59,7 @@ void SetttingsPageManager::SetSound(int volume, bool isMusicButton) {
     const bool on = volume >= 0;
     SoundBase::Instance->MuteAudio(isMusicButton ? SoundBase::kMusic : SoundBase::kEffects, !on);
     (isMusicButton ? MusicIcon : SfxIcon)->sprite = (isMusicButton ? MusicOnOffSprites : SoundOnOffSprites)[on];
-    (isMusicButton ? musicSwitch : sfxSwitch)->SetTrigger(on ? "on" : "off");
+    if (const Ref<Animator> knob = isMusicButton ? musicSwitch : sfxSwitch) knob->SetTrigger(on ? "on" : "off");
 }
 
 void SetttingsPageManager::LocalizationButtonPressed() { PopupManager::Instance->LanguageSelection->Show(); }
