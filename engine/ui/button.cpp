@@ -44,7 +44,8 @@ void Toggle::Describe(Type<Toggle>& type) {
     type.Extends<Button>()
         .Field("isOn", &Toggle::isOn_)
         .Field("mark", &Toggle::mark)
-        .Field("onValueChanged", &Toggle::onValueChanged);
+        .Field("onValueChanged", &Toggle::onValueChanged)
+        .Operation("SetOn", &Toggle::SetOn);
 }
 
 void Toggle::SetOn(bool on) {
