@@ -1,0 +1,144 @@
+#include "board/field.h"
+#include "board/pieces/item.h"
+#include "core/game_manager.h"
+#include "core/popups/popup_manager.h"
+#include "economy/counters/gui_counter.h"
+#include "tests/support/journey_test.h"
+
+namespace Corvella::Scripts {
+
+namespace {
+
+class Boosters : public JourneyTest {
+protected:
+    using Cells = std::vector<Vec2i>;
+
+    /// Uses a booster on a cell, and returns the cells whose pieces it destroyed.
+    Cells Use(std::string_view booster, Vec2i cell) {
+        std::vector<std::pair<Vec2i, Ref<Item>>> before;
+        for (const Ref<Item>& item : Field::Instance->items) before.emplace_back(item->pos, item->UntilPooled());
+        Click(booster);
+        TapCell(cell.x, cell.y);
+        game->Wait(1.5);
+        Settle();
+        ExpectSoundBoard();
+
+        Cells destroyed;
+        for (const auto& [place, item] : before) {
+            if (!item) destroyed.push_back(place);
+        }
+        return destroyed;
+    }
+
+    static std::vector<int> Colors() {
+        std::vector<int> colors;
+        for (const PieceState& piece : Now().pieces) colors.push_back(piece.color);
+        return colors;
+    }
+};
+
+TEST_F(Boosters, EachInLevelBoosterHasItsEffectAndCostsNoMove) {
+    StartLevel(22, kEndless);
+    EXPECT_EQ(Use("Boosters/Hammer", {1, 2}), (Cells{{1, 2}}));
+    EXPECT_EQ(Use("Boosters/Torpedo", {3, 1}), (Cells{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(Use("Boosters/Pot", {4, 3}), (Cells{{4, 0}, {4, 1}, {4, 2}, {4, 3}, {4, 4}}));
+
+    const std::vector<int> colors = Colors();
+    DoubleClick("Boosters/Random");
+    Settle();
+    EXPECT_NE(Colors(), colors);
+    EXPECT_EQ(Now().moves, 2);
+    for (const int count : {Saved().B_Hammer(), Saved().B_Torpedo(), Saved().B_Pot(), Saved().B_Random()}) {
+        EXPECT_EQ(count, 2);
+    }
+}
+
+TEST_F(Boosters, OnlyOneIsArmedAndNoneIsLost) {
+    StartLevel(22, kEndless, [] { Saved().SetB_Hammer(1); });
+    Click("Boosters/Hammer");
+    Click("Boosters/Hammer");
+    EXPECT_EQ(Saved().B_Hammer(), 1);
+    Click("Boosters/Hammer");
+    EXPECT_EQ(Use("Boosters/Pot", {0, 0}).size(), 5u);
+    EXPECT_EQ(Saved().B_Hammer(), 1);
+    EXPECT_EQ(Saved().B_Pot(), 2);
+}
+
+TEST_F(Boosters, OneStillArmedWhenPlayEndsIsRefunded) {
+    const std::function<void()> endings[] = {
+        [] { Manager().moves->SetValue(0); },
+        [] { Manager().SetGameState(GameState::PreWin); },
+        [this] { game->LoadScene("3_GAME"); },
+        [this] { Relaunch("3_GAME"); },
+    };
+    for (const auto& end : endings) {
+        StartLevel(22, kEndless);
+        Click("Boosters/Hammer");
+        ASSERT_EQ(Saved().B_Hammer(), 2);
+        end();
+        game->Wait(0.5);
+        EXPECT_EQ(Saved().B_Hammer(), 3);
+        EXPECT_TRUE(GameManager::Instance->boostTypesGame.empty());
+    }
+}
+
+TEST_F(Boosters, ALockedOneNamesItsLevel) {
+    StartLevel(13, kEndless);
+    Click("Boosters/Torpedo");
+    EXPECT_TRUE(Shows("opens at level 14"));
+    EXPECT_EQ(Saved().B_Torpedo(), 3);
+
+    OpenMap(4);
+    Click("HudController::LevelButtonPressed");
+    Click("Bomb");
+    EXPECT_TRUE(Shows("opens at level 7"));
+}
+
+TEST_F(Boosters, OneThatHasRunOutIsBoughtOnceAndCanThenBeUsed) {
+    StartLevel(22, kEndless, [] {
+        Saved().SetB_Hammer(0);
+        Saved().SetCoins(300);
+    });
+    Click("Boosters/Hammer");
+    DoubleClick("BoostShop::BuyBoost");
+    EXPECT_EQ(Saved().Coins(), 180);
+    EXPECT_EQ(Use("Boosters/Hammer", {0, 0}).size(), 1u);
+    EXPECT_EQ(Saved().B_Hammer(), 2);
+}
+
+TEST_F(Boosters, ChosenOnesAreSpentOnlyWhenTheLevelStarts) {
+    OpenMap(22, kEndless, [] { Saved().SetHearts(0); });
+    Click("HudController::LevelButtonPressed");
+    for (const char* booster : {"Rocket", "Bomb", "Pinwheel", "Bomb"}) Click(booster);
+    Click("PlayMenu::StartLevel");
+    EXPECT_EQ(Saved().B_Rocket(), 3);
+
+    Saved().SetHearts(1);
+    PressBack();
+    DoubleClick("PlayMenu::StartLevel");
+    WaitForState(GameState::Playing);
+    game->Wait(2);
+    EXPECT_EQ(std::ranges::count_if(Now().pieces, &PieceState::bonus), 2);
+    EXPECT_EQ((std::array{Saved().B_Rocket(), Saved().B_Bomb(), Saved().B_PinWheel()}), (std::array{2, 3, 2}));
+}
+
+TEST_F(Boosters, TheUnlockGiftIsGivenOnceHoweverThePopupGoes) {
+    const std::function<void()> exits[] = {
+        [this] { DoubleClick("BoosterUnlockController::OkButtonClicked"); },
+        [this] { PressBack(); },
+        [this] { Relaunch("3_GAME"); },
+    };
+    for (const auto& leave : exits) {
+        OpenMap(14, kEndless, [] { Saved().SetB_Torpedo(0); });
+        game->Wait(5);
+        PopupManager::Instance->BoosterUnlock->Show();
+        game->Wait(1);
+        leave();
+        game->Wait(3);
+        EXPECT_EQ(Saved().B_Torpedo(), 2);
+    }
+}
+
+}  // namespace
+
+}  // namespace Corvella::Scripts

@@ -1,0 +1,45 @@
+#include "tests/support/journey_test.h"
+
+#include "core/preferences.h"
+#include "engine/data/resources.h"
+#include "level/data/level.h"
+
+namespace Corvella::Scripts {
+
+void JourneyTest::OpenMap(int level, const std::string& file, const std::function<void()>& prepare) {
+    Launch("");
+    for (const int number : {level, level + 1}) Resources::OverrideAsset(Level::Path(number), file);
+    Instantiate(*Resources::Template("Shared/Services"));
+    Saved().SetMatchLevelNum(level);
+    Saved().SetTutorialOfBoosterShown(level);
+    Saved().SetIsSingleBonusTutorialShown(0);
+    Saved().SetIsDoubleBonusTutorialShown(0);
+    Saved().SetIsNewAreaStartStoryNotShown(0);
+    Saved().SetIsNoAdvertisements(0);
+    Saved().SetIsStarterPackPurchased(1);
+    Saved().SetDailyBonusRegisteredRealDay(15);
+    Prefs().SetInt(Pref::kIsSplashShowing, 0);
+    if (prepare) prepare();
+    game->LoadScene("2_MAP");
+}
+
+void JourneyTest::Play() {
+    Click("HudController::LevelButtonPressed");
+    Click("PlayMenu::StartLevel");
+    WaitForState(GameState::Playing);
+}
+
+void JourneyTest::DoubleClick(std::string_view button) {
+    WaitFor([&] { return CanClick(button); });
+    game->Wait(1.5);
+    const Vec2 point = game->FindButton(button).value().point;
+    game->Tap(point);
+    game->Tap(point);
+}
+
+void JourneyTest::PressBack() {
+    game->Wait(1.1);  // The key rests for a second after each use.
+    game->PressKey(platform::Key::Back);
+}
+
+}  // namespace Corvella::Scripts
