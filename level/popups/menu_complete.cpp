@@ -116,7 +116,7 @@ void MenuComplete::WatchVideoRewardedAdsRedeem(RewardedVideoPlacement placement)
     const int coins = PlayerProgressData::Instance->isLastMatchWon_GemsAmount();
     if (placement != RewardedVideoPlacement::RESULTSCREEN || coins <= 0) return;
     PlayerProgressData::Instance->SetIsLastMatchWon_GemsAmount(coins * 2);
-    GemsText->UpdateReward(coins);
+    GemsText->UpdateReward(coins * 2);
 }
 
 void MenuComplete::NextButtonPressed() {
