@@ -48,6 +48,9 @@ bool IsFirstTimeAtThisLevel(const char* preference) {
     return true;
 }
 
+/// The record is asked, as a win may have been left unpaid when the game was closed.
+bool IsWinPending() { return Record().isLastMatchWon_CoinAmount() > 0 || Record().isLastMatchWon_GemsAmount() > 0; }
+
 void CreditLevelWin() {
     // The record's names mislead: its "gems" are the coins, and its "coins" the stars.
     RewardManager::Instance->ShowCollectionReward({{CURRENCY_TYPE::COINS, Record().isLastMatchWon_GemsAmount()},
@@ -130,7 +133,7 @@ Routine MapManager::MapSequenceShowCase() {
     isMenuButtonsInputRestricted = true;
     AnalyticsManager::RegisterAnalyticsForPrimaryAdsInitStatus();
     AnalyticsManager::LogEventsFromCountryFinder();
-    isMatchRewardInProgress = GameManager::Instance->isGiveMatchWinRewardOnMainMenu;
+    isMatchRewardInProgress = IsWinPending();
     if (isMatchRewardInProgress) {
         CreditLevelWin();
         co_await Seconds(4);

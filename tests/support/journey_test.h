@@ -19,10 +19,10 @@ protected:
     static PlayerProgressData& Saved() { return *PlayerProgressData::Instance; }
 
     /// Two moves, and far more to collect than they can.
-    static constexpr char kEndless[] = R"({"moves": 2, "colors": 2, "targets": [{"kind": "Red", "count": 900}],
+    static constexpr char kEndless[] = R"({"moves": 2, "colors": 2, "targets": [{"kind": "Colors", "count": [900]}],
         "rows": ["rrbbr", "bbrrb", "rrbbr", "bbrrb", "rrbbr"]})";
     /// Won by the first tap on the top left piece, with three moves left.
-    static constexpr char kEasy[] = R"({"moves": 4, "targets": [{"kind": "Red", "count": 2}],
+    static constexpr char kEasy[] = R"({"moves": 4, "targets": [{"kind": "Colors", "count": [2]}],
         "rows": ["rrbbg", "bbggb", "ggbbg", "bbggb", "ggbbg"]})";
 };
 
