@@ -109,14 +109,7 @@ void GameManager::OpenMenuPlay(int number) {
 }
 
 void GameManager::GiveOldRewardsIfAny() {
-    PlayerProgressData& progress = *PlayerProgressData::Instance;
-    const int stars = progress.isLastMatchWon_CoinAmount();
-    if (stars <= 0 || !InMapScene()) return;
-    HudController::Instance->Coins->IncrementValue(std::max(progress.isLastMatchWon_GemsAmount(), 0));
-    HudController::Instance->Stars->IncrementValue(stars);
-    isGiveMatchWinRewardOnMainMenu = false;
-    progress.SetIsLastMatchWon_CoinAmount(-1);
-    progress.SetIsLastMatchWon_GemsAmount(-1);
+    if (Record().isLastMatchWon_CoinAmount() > 0 && InMapScene()) RewardManager::Instance->PayPendingWin();
 }
 
 void GameManager::DummyAutoSetReward() {

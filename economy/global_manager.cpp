@@ -101,7 +101,7 @@ void GlobalManager::OnDisable() { Scenes::OnActiveChanged().Unsubscribe(this); }
 std::string GlobalManager::GetlastSceneLoaded() const { return Prefs().GetString(Pref::kLastSceneLoaded); }
 
 bool GlobalManager::isMatch3ContentMaxReached() const {
-    return PlayerProgressData::Instance->MatchLevelNum() > GameSettings::Load().MatchLevelMax;
+    return Record().MatchLevelNum() > GameSettings::Load().MatchLevelMax;
 }
 
 std::string GlobalManager::GetBoostTitleString(BoostType type) const { return BoostText(type, &BoostTextKeys::title); }
@@ -147,7 +147,7 @@ void GlobalManager::DeliverOfferPackItems(OFFER_PACKS Offer_) {
     HideAndForget(OfferPopupRef);
     PlayerProgressData::InOneWrite([&] {
         Grant(ShopGoods::OfOffer(Offer_));
-        if (Offer_ == OFFER_PACKS::STARTER) PlayerProgressData::Instance->SetIsStarterPackPurchased(1);
+        if (Offer_ == OFFER_PACKS::STARTER) Record().SetIsStarterPackPurchased(1);
     });
     ThankTheBuyer(0.5f);
 }

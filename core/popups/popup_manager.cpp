@@ -184,7 +184,8 @@ void PopupManager::BackOutOfFrontPopup() {
     Log::Info("Escape key pressed :: {}", lastPopup.back());
     const Ref<Popup> front = LiveCopy(lastPopup.back());
     if (!front) return;
-    if (isLevelFailedShown || lastPopup.back() == "complete_menu") return front->QuitLevel();
+    // A shop over the try-again popup closes like any other.
+    if ((isLevelFailedShown && lastPopup.size() == 1) || lastPopup.back() == "complete_menu") return front->QuitLevel();
     front->Hide();
     EscapePressTimer = 0;
     isAllowedToPressEscape = false;

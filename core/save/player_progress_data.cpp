@@ -98,7 +98,16 @@ void PlayerProgressData::CreateNewPlayerDetailsFile() {
     SavePlayerDetails();
 }
 
+void PlayerProgressData::InOneWrite(const std::function<void()>& changes) {
+    PlayerProgressData& progress = *Instance;
+    const bool wasHolding = std::exchange(progress.isHoldingWrites_, true);
+    Guard(changes);
+    progress.isHoldingWrites_ = wasHolding;
+    progress.SavePlayerDetails();
+}
+
 void PlayerProgressData::SavePlayerDetails() {
+    if (isHoldingWrites_) return;
     try {
         if (isFileUnreadable_) Log::Warning("The old save file is now {}", Services().files->SetAside(kSaveFileName));
         isFileUnreadable_ = false;

@@ -166,6 +166,7 @@ private:
 
     PlayerData PlayerDataObject;
     bool isFileUnreadable_ = false;
+    bool isHoldingWrites_ = false;
 };
 
 /// The live record.

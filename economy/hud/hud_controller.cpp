@@ -195,7 +195,7 @@ void HudController::IncrementLevelNumberWithEffect() {
     LevelButtonEffect->SetActive(true);
     ShakeLevelButton();
     PlaySound(Sound::Moves_Booster_Conver);
-    LevelSelectRef->SetLevelButtonLevelText(PlayerProgressData::Instance->MatchLevelNum());
+    LevelSelectRef->SetLevelButtonLevelText(Record().MatchLevelNum());
 }
 
 void HudController::ShowMainMenuTaskButtonFTUE() {
@@ -211,7 +211,7 @@ void HudController::ShowArrowAsReminder() {
 }
 
 void HudController::ShowPlayButtonArrowReminder() {
-    if (PlayerProgressData::Instance->MatchLevelNum() <= kLastLevelWithArrow) PlayButtonArrowObj->SetActive(true);
+    if (Record().MatchLevelNum() <= kLastLevelWithArrow) PlayButtonArrowObj->SetActive(true);
 }
 
 void HudController::ShowPlayButtonTutorial() {

@@ -65,8 +65,7 @@ void HudController::SettingsButtonClicked() {
 
 void HudController::LevelButtonPressed() {
     if (IsMenuRestricted()) return;
-    AnalyticsManager::LogBreadCrumbMessage(
-        fmt::format("MapPlayButtonPressed:{}", PlayerProgressData::Instance->MatchLevelNum()));
+    AnalyticsManager::LogBreadCrumbMessage(fmt::format("MapPlayButtonPressed:{}", Record().MatchLevelNum()));
     if (GlobalManager::Instance->isMatch3ContentMaxReached()) return AnnounceEndOfContent();
     LevelSelectRef->PlayButtonPressed();
 }
@@ -93,7 +92,7 @@ void HudController::BluePrintButtonClicked() {
 void HudController::AreaButtonClicked() {
     Click("AreaButtonClicked");
     HideAllHudElements();
-    AreaPageManager::Instance->ShowAreaPage(PlayerProgressData::Instance->CurrentAreaID(), false);
+    AreaPageManager::Instance->ShowAreaPage(Record().CurrentAreaID(), false);
 }
 
 void HudController::CloseViewButtonPressed() {

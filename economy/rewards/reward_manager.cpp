@@ -39,7 +39,7 @@ Vec2 SourceOf(const RewardItemDataModel& reward) {
 
 /// The record keeps a win's stars in its "coin" amount and the coins in its "gems" amount.
 void ClearPendingWin(CURRENCY_TYPE currency) {
-    PlayerProgressData& progress = *PlayerProgressData::Instance;
+    PlayerProgressData& progress = Record();
     if (currency == STARS && progress.isLastMatchWon_CoinAmount() >= 0) {
         GameManager::Instance->isGiveMatchWinRewardOnMainMenu = false;
         progress.SetIsLastMatchWon_CoinAmount(kNothingPending);
@@ -166,8 +166,8 @@ void RewardManager::SettleDebts() {
 
 void RewardManager::PayPendingWin() {
     SettleDebts();
-    Credit(COINS, std::max(PlayerProgressData::Instance->isLastMatchWon_GemsAmount(), 0));
-    Credit(STARS, std::max(PlayerProgressData::Instance->isLastMatchWon_CoinAmount(), 0));
+    Credit(COINS, std::max(Record().isLastMatchWon_GemsAmount(), 0));
+    Credit(STARS, std::max(Record().isLastMatchWon_CoinAmount(), 0));
 }
 
 }  // namespace Corvella::Scripts

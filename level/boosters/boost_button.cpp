@@ -84,8 +84,7 @@ void BoostButton::UpdateText() {
 }
 
 bool BoostButton::IsOpen() const {
-    const int level =
-        LevelManager::Instance ? LevelManager::Instance->levelNum : PlayerProgressData::Instance->MatchLevelNum();
+    const int level = LevelManager::Instance ? LevelManager::Instance->levelNum : Record().MatchLevelNum();
     return level >= parameters->openLevel;
 }
 

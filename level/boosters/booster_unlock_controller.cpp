@@ -40,7 +40,7 @@ void BoosterUnlockController::Describe(Type<BoosterUnlockController>& type) {
 
 void BoosterUnlockController::OnStart() {
     PlaySound(Sound::BoosterUnlocked);
-    const auto unlock = std::ranges::find(kUnlocks, PlayerProgressData::Instance->MatchLevelNum(), &Unlock::level);
+    const auto unlock = std::ranges::find(kUnlocks, Record().MatchLevelNum(), &Unlock::level);
     if (unlock == kUnlocks.end()) return;
 
     BonusTitleText->SetText(GlobalManager::Instance->GetBoostTitleString(unlock->type));

@@ -32,8 +32,7 @@ std::string Title() {
 }
 
 void NotePress(std::string_view button) {
-    AnalyticsManager::LogBreadCrumbMessage(
-        fmt::format("MATCH_RESULT_{}_PRESSED_{}", button, PlayerProgressData::Instance->MatchLevelNum()));
+    AnalyticsManager::LogBreadCrumbMessage(fmt::format("MATCH_RESULT_{}_PRESSED_{}", button, Record().MatchLevelNum()));
 }
 
 }  // namespace
@@ -74,17 +73,16 @@ void MenuComplete::OnDisable() { GlobalManager::Instance->OnRewardedWatchViewRew
 
 Routine MenuComplete::CountRewards() {
     co_await Seconds(0.5f);
-    if (PlayerProgressData::Instance->isLastMatchWon_CoinAmount() <= 0) {
-        PlayerProgressData::Instance->SetIsLastMatchWon_CoinAmount(LevelManager::Instance->DEFAULT_WIN_COINS);
+    if (Record().isLastMatchWon_CoinAmount() <= 0) {
+        Record().SetIsLastMatchWon_CoinAmount(LevelManager::Instance->DEFAULT_WIN_COINS);
     }
-    CoinsText->UpdateReward(PlayerProgressData::Instance->isLastMatchWon_CoinAmount());
+    CoinsText->UpdateReward(Record().isLastMatchWon_CoinAmount());
 
     co_await Seconds(0.2f);
     GemsObj->SetActive(true);
-    GemsText->UpdateReward(PlayerProgressData::Instance->isLastMatchWon_GemsAmount());
-    Log::Info("*********** PlayerProgressData.Instance.MatchLevelNum :: {}",
-              PlayerProgressData::Instance->MatchLevelNum());
-    if (PlayerProgressData::Instance->MatchLevelNum() >= kFirstLevelWithButtons) {
+    GemsText->UpdateReward(Record().isLastMatchWon_GemsAmount());
+    Log::Info("*********** PlayerProgressData.Instance.MatchLevelNum :: {}", Record().MatchLevelNum());
+    if (Record().MatchLevelNum() >= kFirstLevelWithButtons) {
         ShowButtons();
     } else {
         TouchToContinueObj->SetActive(true);
@@ -113,18 +111,18 @@ void MenuComplete::AdButtonClicked() {
 }
 
 void MenuComplete::WatchVideoRewardedAdsRedeem(RewardedVideoPlacement placement) {
-    const int coins = PlayerProgressData::Instance->isLastMatchWon_GemsAmount();
+    const int coins = Record().isLastMatchWon_GemsAmount();
     if (placement != RewardedVideoPlacement::RESULTSCREEN || coins <= 0) return;
-    PlayerProgressData::Instance->SetIsLastMatchWon_GemsAmount(coins * 2);
+    Record().SetIsLastMatchWon_GemsAmount(coins * 2);
     GemsText->UpdateReward(coins * 2);
 }
 
 void MenuComplete::NextButtonPressed() {
     NotePress("NEXT");
     PlaySound(Sound::ButtonClick);
-    LevelManager::Instance->levelNum = PlayerProgressData::Instance->MatchLevelNum();
+    LevelManager::Instance->levelNum = Record().MatchLevelNum();
     GameManager::Instance->openNextLevel = false;
-    Log::Info("MATCH LEVEL NUM :: {}", PlayerProgressData::Instance->MatchLevelNum());
+    Log::Info("MATCH LEVEL NUM :: {}", Record().MatchLevelNum());
     PopupManager::Instance->playResultNext->Show();
 }
 

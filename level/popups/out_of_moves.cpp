@@ -47,7 +47,7 @@ void OutOfMoves::OnStart() {
     MovesOfferedText->SetText(fmt::format("+{}", settings.movesContinue));
     Animate(*GraceCharacterObj).LocalMoveX(0, 1).With(Ease::InOutBack);
     WatchVideoButtonObj->SetActive(AdsManager::CanOfferVideo());
-    AnalyticsManager::RegisterLevelOutOfMoveEvent(PlayerProgressData::Instance->MatchLevelNum());
+    AnalyticsManager::RegisterLevelOutOfMoveEvent(Record().MatchLevelNum());
 }
 
 void OutOfMoves::OnUpdate() {

@@ -39,7 +39,7 @@ void PlayMenu::Describe(Type<PlayMenu>& type) {
 }
 
 void PlayMenu::OnEnable() {
-    const int level = PlayerProgressData::Instance->MatchLevelNum();
+    const int level = Record().MatchLevelNum();
     if (level == kBoosterIntroLevel) ShowObjecitvePopupBoosterIntro();
     ConsecutiveWinArtObj->SetActive(level >= kFirstLevelWithStreak);
     Animate(*PlayPopUpObj).LocalMoveY(0, 0.4f).With(Ease::Linear);
@@ -63,12 +63,11 @@ void PlayTryAgainMenu::Describe(Type<PlayTryAgainMenu>& type) {
 }
 
 void PlayTryAgainMenu::OnStart() {
-    AnalyticsManager::LogBreadCrumbMessage(
-        fmt::format("PlayTryAgainMenu_SHOW_POPUP_{}", PlayerProgressData::Instance->MatchLevelNum()));
+    AnalyticsManager::LogBreadCrumbMessage(fmt::format("PlayTryAgainMenu_SHOW_POPUP_{}", Record().MatchLevelNum()));
 }
 
 void PlayTryAgainMenu::OnEnable() {
-    PlayerProgressData::Instance->SetConsecutiveLevelWinsCount(0);
+    Record().SetConsecutiveLevelWinsCount(0);
     PlaySound(Sound::OutOfMove);
     Animate(*GraceCharacterObj).LocalMoveX(0, 1).With(Ease::InOutBack);
     PopupManager::Instance->isLevelFailedShown = true;
@@ -77,8 +76,7 @@ void PlayTryAgainMenu::OnEnable() {
 void PlayTryAgainMenu::RestartLevel() {
     if (!CommitToLevel()) return;
     PopupManager::Instance->isLevelFailedShown = false;
-    AnalyticsManager::LogBreadCrumbMessage(
-        fmt::format("MATCH_RESTARTLEVEL_{}", PlayerProgressData::Instance->MatchLevelNum()));
+    AnalyticsManager::LogBreadCrumbMessage(fmt::format("MATCH_RESTARTLEVEL_{}", Record().MatchLevelNum()));
     HidePopup();
     LevelManager::Instance->RestartLevel();
 }

@@ -33,10 +33,10 @@ protected:
 
     void ExpectGifts(int times) {
         game->Wait(10);
-        EXPECT_EQ(Saved().Coins(), 200 + 75 * times);
-        EXPECT_EQ(Saved().Stars(), 500 + 30 * times);
-        EXPECT_EQ(Saved().B_Hammer(), 3 + 2 * times);
-        EXPECT_EQ(Saved().Hearts(), 5 + 3 * times);
+        EXPECT_EQ(Record().Coins(), 200 + 75 * times);
+        EXPECT_EQ(Record().Stars(), 500 + 30 * times);
+        EXPECT_EQ(Record().B_Hammer(), 3 + 2 * times);
+        EXPECT_EQ(Record().Hearts(), 5 + 3 * times);
         EXPECT_FALSE(RewardManager::Instance->InputBlockerPanelObj->IsActive());
         EXPECT_FALSE(PopupManager::Instance->isOutSidePopupOpened);
     }
@@ -48,14 +48,14 @@ TEST_F(Rewards, OverlappingOnesAreEachCreditedOnceOnLanding) {
     for (const RewardItemDataModel& reward : kGifts) RewardManager::Instance->ShowRewardToPlayer(reward);
     game->Wait(0.5);
     EXPECT_EQ(Scenes::FindComponents<RewardItemController>().size(), 10u + 10 + 1 + 1);
-    EXPECT_EQ(Saved().Coins(), 200);
+    EXPECT_EQ(Record().Coins(), 200);
     ExpectGifts(1);
 }
 
 TEST_F(Rewards, ThoseStillFlyingAreCreditedWhenTheSceneEnds) {
     RewardManager::Instance->ShowCollectionReward(kGifts);
     EXPECT_FALSE(CanClick("HudController::LevelButtonPressed"));
-    WaitFor([] { return Saved().Coins() > 200; });
+    WaitFor([] { return Record().Coins() > 200; });
     game->LoadScene("2_MAP");
     ExpectGifts(1);
 }
@@ -84,9 +84,9 @@ TEST_F(Rewards, PurchasesArriveAtOnceWhateverTheHeartCap) {
     GlobalManager::Instance->DeliverPurchasedShopItems(13);
     GlobalManager::Instance->DeliverPurchasedShopItems(3);
     GlobalManager::Instance->DeliverOfferPackItems(OFFER_PACKS::STARTER);
-    EXPECT_EQ(Saved().Coins(), 200 + 1100 + 500);
-    EXPECT_EQ(Saved().Hearts(), 5 + 3 + 1);
-    EXPECT_EQ((std::array{Saved().B_PinWheel(), Saved().B_Pot(), Saved().B_Random()}), (std::array{6, 4, 3}));
+    EXPECT_EQ(Record().Coins(), 200 + 1100 + 500);
+    EXPECT_EQ(Record().Hearts(), 5 + 3 + 1);
+    EXPECT_EQ((std::array{Record().B_PinWheel(), Record().B_Pot(), Record().B_Random()}), (std::array{6, 4, 3}));
     game->Wait(1);
     EXPECT_TRUE(Shows("Your purchase has arrived"));
 }
@@ -112,7 +112,7 @@ TEST_F(Hud, TheCleanViewHidesAllButItsOwnButton) {
 }
 
 TEST_F(Hud, PastTheLastLevelThePlayButtonSaysThatMoreIsComing) {
-    Saved().SetMatchLevelNum(1001);
+    Record().SetMatchLevelNum(1001);
     Click("HudController::LevelButtonPressed");
     EXPECT_TRUE(PopupManager::Instance->ComingSoon->IsActive());
 }

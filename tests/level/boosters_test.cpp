@@ -48,20 +48,20 @@ TEST_F(Boosters, EachInLevelBoosterHasItsEffectAndCostsNoMove) {
     Settle();
     EXPECT_NE(Colors(), colors);
     EXPECT_EQ(Now().moves, 2);
-    for (const int count : {Saved().B_Hammer(), Saved().B_Torpedo(), Saved().B_Pot(), Saved().B_Random()}) {
+    for (const int count : {Record().B_Hammer(), Record().B_Torpedo(), Record().B_Pot(), Record().B_Random()}) {
         EXPECT_EQ(count, 2);
     }
 }
 
 TEST_F(Boosters, OnlyOneIsArmedAndNoneIsLost) {
-    StartLevel(22, kEndless, [] { Saved().SetB_Hammer(1); });
+    StartLevel(22, kEndless, [] { Record().SetB_Hammer(1); });
     Click("Boosters/Hammer");
     Click("Boosters/Hammer");
-    EXPECT_EQ(Saved().B_Hammer(), 1);
+    EXPECT_EQ(Record().B_Hammer(), 1);
     Click("Boosters/Hammer");
     EXPECT_EQ(Use("Boosters/Pot", {0, 0}).size(), 5u);
-    EXPECT_EQ(Saved().B_Hammer(), 1);
-    EXPECT_EQ(Saved().B_Pot(), 2);
+    EXPECT_EQ(Record().B_Hammer(), 1);
+    EXPECT_EQ(Record().B_Pot(), 2);
 }
 
 TEST_F(Boosters, OneStillArmedWhenPlayEndsIsRefunded) {
@@ -74,10 +74,10 @@ TEST_F(Boosters, OneStillArmedWhenPlayEndsIsRefunded) {
     for (const auto& end : endings) {
         StartLevel(22, kEndless);
         Click("Boosters/Hammer");
-        ASSERT_EQ(Saved().B_Hammer(), 2);
+        ASSERT_EQ(Record().B_Hammer(), 2);
         end();
         game->Wait(0.5);
-        EXPECT_EQ(Saved().B_Hammer(), 3);
+        EXPECT_EQ(Record().B_Hammer(), 3);
         EXPECT_TRUE(GameManager::Instance->boostTypesGame.empty());
     }
 }
@@ -86,7 +86,7 @@ TEST_F(Boosters, ALockedOneNamesItsLevel) {
     StartLevel(13, kEndless);
     Click("Boosters/Torpedo");
     EXPECT_TRUE(Shows("opens at level 14"));
-    EXPECT_EQ(Saved().B_Torpedo(), 3);
+    EXPECT_EQ(Record().B_Torpedo(), 3);
 
     OpenMap(4);
     Click("HudController::LevelButtonPressed");
@@ -96,30 +96,30 @@ TEST_F(Boosters, ALockedOneNamesItsLevel) {
 
 TEST_F(Boosters, OneThatHasRunOutIsBoughtOnceAndCanThenBeUsed) {
     StartLevel(22, kEndless, [] {
-        Saved().SetB_Hammer(0);
-        Saved().SetCoins(300);
+        Record().SetB_Hammer(0);
+        Record().SetCoins(300);
     });
     Click("Boosters/Hammer");
     DoubleClick("BoostShop::BuyBoost");
-    EXPECT_EQ(Saved().Coins(), 180);
+    EXPECT_EQ(Record().Coins(), 180);
     EXPECT_EQ(Use("Boosters/Hammer", {0, 0}).size(), 1u);
-    EXPECT_EQ(Saved().B_Hammer(), 2);
+    EXPECT_EQ(Record().B_Hammer(), 2);
 }
 
 TEST_F(Boosters, ChosenOnesAreSpentOnlyWhenTheLevelStarts) {
-    OpenMap(22, kEndless, [] { Saved().SetHearts(0); });
+    OpenMap(22, kEndless, [] { Record().SetHearts(0); });
     Click("HudController::LevelButtonPressed");
     for (const char* booster : {"Rocket", "Bomb", "Pinwheel", "Bomb"}) Click(booster);
     Click("PlayMenu::StartLevel");
-    EXPECT_EQ(Saved().B_Rocket(), 3);
+    EXPECT_EQ(Record().B_Rocket(), 3);
 
-    Saved().SetHearts(1);
+    Record().SetHearts(1);
     PressBack();
     DoubleClick("PlayMenu::StartLevel");
     WaitForState(GameState::Playing);
     game->Wait(2);
     EXPECT_EQ(std::ranges::count_if(Now().pieces, &PieceState::bonus), 2);
-    EXPECT_EQ((std::array{Saved().B_Rocket(), Saved().B_Bomb(), Saved().B_PinWheel()}), (std::array{2, 3, 2}));
+    EXPECT_EQ((std::array{Record().B_Rocket(), Record().B_Bomb(), Record().B_PinWheel()}), (std::array{2, 3, 2}));
 }
 
 TEST_F(Boosters, TheUnlockGiftIsGivenOnceHoweverThePopupGoes) {
@@ -129,13 +129,13 @@ TEST_F(Boosters, TheUnlockGiftIsGivenOnceHoweverThePopupGoes) {
         [this] { Relaunch("3_GAME"); },
     };
     for (const auto& leave : exits) {
-        OpenMap(14, kEndless, [] { Saved().SetB_Torpedo(0); });
+        OpenMap(14, kEndless, [] { Record().SetB_Torpedo(0); });
         game->Wait(5);
         PopupManager::Instance->BoosterUnlock->Show();
         game->Wait(1);
         leave();
         game->Wait(3);
-        EXPECT_EQ(Saved().B_Torpedo(), 2);
+        EXPECT_EQ(Record().B_Torpedo(), 2);
     }
 }
 

@@ -23,10 +23,10 @@ protected:
 
     void ExpectPaidOnce(int coins = 5) {
         game->Wait(12);
-        EXPECT_EQ(Saved().Stars(), 500 + 1030);
-        EXPECT_EQ(Saved().Coins(), 200 + coins);
-        EXPECT_EQ(Saved().isLastMatchWon_CoinAmount(), -1);
-        EXPECT_EQ(Saved().isLastMatchWon_GemsAmount(), -1);
+        EXPECT_EQ(Record().Stars(), 500 + 1030);
+        EXPECT_EQ(Record().Coins(), 200 + coins);
+        EXPECT_EQ(Record().isLastMatchWon_CoinAmount(), -1);
+        EXPECT_EQ(Record().isLastMatchWon_GemsAmount(), -1);
     }
 };
 
@@ -35,7 +35,7 @@ TEST_F(Winning, ContinuePaysOnTheMapAndCostsNoHeart) {
     DoubleClick("MenuComplete::ContinueButtonPressed");
     ExpectPaidOnce();
     EXPECT_EQ(Scenes::Active(), "2_MAP");
-    EXPECT_EQ(Saved().Hearts(), 5);
+    EXPECT_EQ(Record().Hearts(), 5);
 }
 
 TEST_F(Winning, NextPaysBeforeTheNextLevelAndNotAgainOnTheMap) {
@@ -44,7 +44,7 @@ TEST_F(Winning, NextPaysBeforeTheNextLevelAndNotAgainOnTheMap) {
     DoubleClick("PlayMenu::StartLevel");
     WaitForState(GameState::Playing);
     EXPECT_EQ(Now().number, kLevel + 1);
-    EXPECT_EQ(Saved().Hearts(), 4);
+    EXPECT_EQ(Record().Hearts(), 4);
     game->LoadScene("2_MAP");
     ExpectPaidOnce();
 }
@@ -92,7 +92,7 @@ TEST_F(Winning, SkippingAtAnyMomentEndsOnTheResultAtNormalSpeed) {
         game->Tap({20, 20});
         AwaitResult();
         EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_EQ(Saved().isLastMatchWon_CoinAmount(), 1030);
+        EXPECT_EQ(Record().isLastMatchWon_CoinAmount(), 1030);
     }
 }
 
@@ -114,12 +114,12 @@ protected:
 };
 
 TEST_F(Losing, ContinuesCostMoreEachTimeAndAreBoughtOnce) {
-    OpenMap(kLevel, kEndless, [] { Saved().SetCoins(400); });
+    OpenMap(kLevel, kEndless, [] { Record().SetCoins(400); });
     Play();
     for (const int left : {400 - 90, 310 - 120, 190 - 150}) {
         RunOutOfMoves();
         DoubleClick("OutOfMoves::BuyContinue");
-        EXPECT_EQ(Saved().Coins(), left);
+        EXPECT_EQ(Record().Coins(), left);
         EXPECT_EQ(Now().moves, 5);
         game->Wait(0.5);
     }
@@ -127,7 +127,7 @@ TEST_F(Losing, ContinuesCostMoreEachTimeAndAreBoughtOnce) {
     RunOutOfMoves();
     Click("OutOfMoves::BuyContinue");
     EXPECT_TRUE(PopupManager::Instance->coins_shop->IsActive());
-    EXPECT_EQ(Saved().Coins(), 40);
+    EXPECT_EQ(Record().Coins(), 40);
     EXPECT_EQ(Now().state, GameState::Prefailed);
 }
 
@@ -143,26 +143,26 @@ TEST_F(Losing, TheBoardCanBeLookedAtAndAVideoBuysMoves) {
     Click("Close");
     WaitForState(GameState::Playing);
     EXPECT_EQ(Now().moves, 5);
-    EXPECT_EQ(Saved().Coins(), 200);
+    EXPECT_EQ(Record().Coins(), 200);
 }
 
 TEST_F(Losing, CostsAHeartAndTheStreakAndRetryTakesOneMore) {
-    Lose([] { Saved().SetConsecutiveLevelWinsCount(4); });
-    EXPECT_EQ(Saved().Hearts(), 4);
-    EXPECT_EQ(Saved().ConsecutiveLevelWinsCount(), 0);
+    Lose([] { Record().SetConsecutiveLevelWinsCount(4); });
+    EXPECT_EQ(Record().Hearts(), 4);
+    EXPECT_EQ(Record().ConsecutiveLevelWinsCount(), 0);
     Click("Bomb");
     DoubleClick("PlayTryAgainMenu::RestartLevel");
     WaitForState(GameState::Playing);
-    EXPECT_EQ(Saved().Hearts(), 3);
-    EXPECT_EQ(Saved().B_Bomb(), 2);
+    EXPECT_EQ(Record().Hearts(), 3);
+    EXPECT_EQ(Record().B_Bomb(), 2);
 }
 
 TEST_F(Losing, RetryWithNoHeartSpendsNothingAndTheBackKeyStillLeaves) {
-    Lose([] { Saved().SetHearts(1); });
+    Lose([] { Record().SetHearts(1); });
     Click("Bomb");
     Click("PlayTryAgainMenu::RestartLevel");
     EXPECT_TRUE(PopupManager::Instance->life_shop->IsActive());
-    EXPECT_EQ(Saved().B_Bomb(), 3);
+    EXPECT_EQ(Record().B_Bomb(), 3);
     PressBack();
     WaitFor([this] { return CanClick("PlayTryAgainMenu::RestartLevel"); });
     PressBack();

@@ -16,8 +16,6 @@ protected:
     void DoubleClick(std::string_view button);
     void PressBack();
 
-    static PlayerProgressData& Saved() { return *PlayerProgressData::Instance; }
-
     /// Two moves, and far more to collect than they can.
     static constexpr char kEndless[] = R"({"moves": 2, "colors": 2, "targets": [{"kind": "Colors", "count": [900]}],
         "rows": ["rrbbr", "bbrrb", "rrbbr", "bbrrb", "rrbbr"]})";
