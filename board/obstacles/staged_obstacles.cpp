@@ -90,9 +90,7 @@ void ParcelBox::ChangeToBooster() {
     PlaySound(Sound::BoosterCombineCommon);
     ShowDestroyEffect({});
     const Ref<ItemTypeChanger> changer = object().Get<ItemTypeChanger>();
-    const Ref<Item> made = Random::Range(1, 10) > 4 ? changer->SetRocket(true) : changer->SetBomb(true);
-    // The blast that unwrapped it must not also set it off.
-    if (made) made->MarkHitThisMove();
+    Random::Range(1, 10) > 4 ? changer->SetRocket(true) : changer->SetBomb(true);
     LevelManager::Instance->UpdateTargets();
 }
 

@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Tunes the levels' moves by the reference player's results, then measures them afresh and plots the win rates.
+
+With --compose it first replaces every level that is not designed by hand with a new composition.
+"""
+
+import argparse
+import os
+from dataclasses import dataclass
+from statistics import mean
+
+import chart
+import level_file
+import referee
+from composer import PRESSURES, Composition, Unsuitable
+from kinds import KINDS
+
+LAST_LEVEL = 1000
+BY_HAND = set(range(1, 31)) | {kind.first_level for kind in KINDS}
+MOVES = range(15, 41)
+
+# The win rates aimed at, by the last digit of the level's number: each climb ends in a rest.
+RHYTHM = (0.48, 0.84, 0.76, 0.68, 0.58, 0.82, 0.72, 0.52, 0.8, 0.64)
+TOLERANCE = 0.07
+
+SCREENING_SEEDS = range(1, 9)
+TUNING_SEEDS = range(101, 149)
+MEASURING_SEEDS = range(1001, 1041)
+
+
+def goal_of(number):
+    return 1 if number <= 20 else RHYTHM[number % len(RHYTHM)]
+
+
+def best_moves(number, results):
+    """The limit that comes nearest to the goal. The first levels get room to spare, for players still learning."""
+    nearest = min(MOVES, key=lambda moves: abs(referee.win_rate(results, moves) - goal_of(number)))
+    return min(nearest + 3, MOVES[-1]) if number <= 20 else nearest
+
+
+def record(number, results):
+    level = level_file.read(number)
+    level["moves"] = moves = best_moves(number, results)
+    chance = round(100 * referee.win_rate(results, moves))
+    level["simulationAggregate"] = [{"level": number, "moves": moves, "winChance": chance, "runs": len(results)}]
+    level_file.write(level)
+
+
+@dataclass
+class Draft:
+    """The search for one level: a design is made harder or easier a few times before another is tried."""
+
+    number: int
+    attempt: int = 0
+    pressure: int = 0
+    tried: tuple = ()
+
+    def write(self, taken):
+        while True:
+            try:
+                level = Composition(self.number, self.attempt, self.pressure).level()
+                if taken.setdefault(repr((level["rows"], level["targets"])), self.number) == self.number:
+                    return level_file.write(level)
+            except Unsuitable:
+                pass
+            self.start_over()
+
+    def start_over(self):
+        self.attempt, self.pressure, self.tried = self.attempt + 1, 0, ()
+
+    def fits(self, results, margin):
+        """Whether some limit well inside the allowed ones meets the goal. If none does, the draft moves on."""
+        goal = goal_of(self.number)
+        too_easy = referee.win_rate(results, MOVES[0] + margin) > goal + TOLERANCE
+        too_hard = referee.win_rate(results, MOVES[-1] - margin) < goal - TOLERANCE
+        if too_easy or too_hard:
+            self.tried += (self.pressure,)
+            self.pressure += 1 if too_easy else -1
+            if self.pressure in self.tried or self.pressure not in PRESSURES:
+                self.start_over()
+        return not (too_easy or too_hard)
+
+
+def compose(numbers, jobs):
+    drafts, taken = {number: Draft(number) for number in numbers}, {}
+    while drafts:
+        print(f"{len(drafts)} levels to compose", flush=True)
+        for draft in drafts.values():
+            draft.write(taken)
+        screened = referee.play(drafts, SCREENING_SEEDS, MOVES[-1], jobs)
+        promising = [number for number, results in screened.items() if drafts[number].fits(results, margin=2)]
+        for number, results in referee.play(promising, TUNING_SEEDS, MOVES[-1], jobs).items():
+            if drafts[number].fits(results, margin=0):
+                record(number, results)
+                del drafts[number]
+
+
+def measure(numbers, jobs):
+    played = referee.play(numbers, MEASURING_SEEDS, jobs=jobs)
+    rates = {number: referee.win_rate(results, MOVES[-1]) for number, results in played.items()}
+    (level_file.ROOT / "build/win_rates.svg").write_text(chart.plot(rates))
+    hardest = ", ".join(f"{number} ({rates[number]:.0%})" for number in sorted(rates, key=rates.get)[:10])
+    print(f"Mean win rate {mean(rates.values()):.0%}; the hardest: {hardest}. Plotted in build/win_rates.svg")
+    return rates
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("levels", type=int, nargs="*", default=range(1, LAST_LEVEL + 1), help="all when not given")
+    parser.add_argument("--compose", action="store_true")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    options = parser.parse_args()
+
+    composed = [number for number in options.levels if options.compose and number not in BY_HAND]
+    compose(composed, options.jobs)
+    kept = sorted(set(options.levels) - set(composed))
+    for number, results in referee.play(kept, TUNING_SEEDS, MOVES[-1], options.jobs).items():
+        record(number, results)
+    measure(options.levels, options.jobs)
+
+
+if __name__ == "__main__":
+    main()
