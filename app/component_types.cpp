@@ -32,6 +32,12 @@
 #include "board/bonuses/bomb.h"
 #include "board/bonuses/pinwheel.h"
 #include "board/bonuses/rocket.h"
+#include "board/obstacles/generators.h"
+#include "board/obstacles/lamps.h"
+#include "board/obstacles/move_followers.h"
+#include "board/obstacles/simple_obstacles.h"
+#include "board/obstacles/staged_obstacles.h"
+#include "board/obstacles/stands.h"
 #include "board/bonuses/rocket_effect.h"
 #include "board/effects/explosion_colors.h"
 #include "board/effects/lightning.h"
@@ -174,6 +180,10 @@ void RegisterGameComponents() {
     RegisterComponents<GUICounter, CoinsCounter, LifeCounter, StarCounter, GUICounterReceiver>();
 
     // Board
+    RegisterComponents<IceBreak, Honey, Cake, ParcelBox, Flower, BirdCage, CanStack, BottlesBox, BottlesBoxSingle>();
+    RegisterComponents<Box, CollectAtGridBottom, ColoredItemMatchDestory, ItemBoosterOnlyDestoryCommon>();
+    RegisterComponents<RingBox, CatCollect, Vault, ButterFly, JellySpreading, Snail, LightingSeries>();
+    RegisterComponents<Aquarium, BirdHouse, BalloonPump, DuckBubble, HandwashBubbles>();
     RegisterComponents<Field, Square, ObjectPooler, PoolBehaviour, SaveTransformPositions>();
     RegisterComponents<Item, OverlapItem, LayeredBlock, ItemTypeChanger, ColorComponent, Icon>();
     RegisterComponents<IconEditor, ItemTargetSpriteMapper, EntryFade, ExplosionColors, Lightning, ShockWaveManager>();

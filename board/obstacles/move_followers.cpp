@@ -121,7 +121,8 @@ void JellySpreading::DestroyObstacle(Item& itemDestroyed) {
 
 void JellySpreading::OnAfterMove() {
     if (jellyDestroyed || std::exchange(jellySpreaded, true)) return;
-    Field::Items jellies = Field::Instance->GetItemsWhere([this](const Item& item) { return item.PieceType == PieceType; });
+    Field::Items jellies =
+        Field::Instance->GetItemsWhere([this](const Item& item) { return item.PieceType == PieceType; });
     std::ranges::stable_sort(jellies, std::greater(), [](Ref<Item> jelly) { return jelly->pos.y; });
     for (const Ref<Item>& jelly : jellies) {
         if (SpreadFrom(*jelly)) return;

@@ -144,6 +144,7 @@ public:
 
 protected:
     void ShowDestroyEffect(std::string_view effectName);
+
     void ReportToTargets();
     /// Keeps the piece where it is, out of groups and falls, until it returns to the pool.
     void Hover();

@@ -29,7 +29,8 @@ struct LevelFile {
             .Field("stars", &LevelFile::stars)
             .Field("targets", &LevelFile::targets)
             .Field("legend", &LevelFile::legend)
-            .Field("rows", &LevelFile::rows);
+            .Field("rows", &LevelFile::rows)
+            .Field("simulationAggregate", &LevelFile::simulationAggregate);
     }
 
     int num = 0, moves = 20, colors = 4;
@@ -38,6 +39,7 @@ struct LevelFile {
     std::vector<Target> targets;
     Legend legend = Resources::Asset<Legend>("Settings/LevelLegend");
     std::vector<std::string> rows;
+    std::vector<TSVParseObject> simulationAggregate;
 };
 
 void ReadBlocks(const LevelFile& file, Level& level) {
@@ -67,6 +69,13 @@ void CheckFootprint(const Level& level, Vec2i anchor) {
 
 }  // namespace
 
+void TSVParseObject::Describe(Type<TSVParseObject>& type) {
+    type.Field("level", &TSVParseObject::level)
+        .Field("moves", &TSVParseObject::moves)
+        .Field("winChance", &TSVParseObject::winChance)
+        .Field("runs", &TSVParseObject::runs);
+}
+
 int StarsArray::GetEarnedStars(int score) const {
     return static_cast<int>(std::ranges::count_if(thresholds, [score](int threshold) { return threshold <= score; }));
 }
@@ -89,6 +98,7 @@ void Read(const Data& data, Level& level) {
     level = {
         .num = file.num, .moves = file.moves, .colors = file.colors, .stars = {file.stars}, .targets = file.targets};
 
+    level.simulationAggregate = file.simulationAggregate;
     std::fill_n(level.ColorProbability.begin(), file.colors, 1);
     if (file.weights) level.ColorProbability = *file.weights;
     for (Target& each : level.targets) each.target = &Resources::Asset<TargetScriptable>("Targets/" + each.kind);

@@ -12,6 +12,16 @@ struct StarsArray {
     std::vector<int> thresholds{100, 200, 300};
 };
 
+/// How the reference player fared when the level was tuned. Nothing reads it in play.
+struct TSVParseObject {
+    static void Describe(Type<TSVParseObject>& type);
+
+    int level = 0;
+    int moves = 0;
+    int winChance = 0;  ///< In percent.
+    int runs = 0;
+};
+
 /// One level, as docs/levels.md describes its file.
 struct Level {
     static std::string Path(int number) { return "Levels/Level_" + std::to_string(number); }
@@ -26,6 +36,7 @@ struct Level {
     std::vector<Target> targets;
     std::vector<LevelBlock> Blocks;  ///< Row by row from the top.
     std::array<float, 6> ColorProbability{};
+    std::vector<TSVParseObject> simulationAggregate;
 };
 
 void Read(const Data& data, Level& level);

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
         Driver game(std::move(launch));
         for (const int level : options.levels) {
             Json moves = Json::array();
-            for (int i = 0; i < options.seeds; ++i) moves.push_back(PlayOnce(game, level, options.firstSeed + i, options.moves));
+            for (int i = 0; i < options.seeds; ++i)
+                moves.push_back(PlayOnce(game, level, options.firstSeed + i, options.moves));
             fmt::print("{}\n", Json{{"level", level}, {"moves", moves}}.dump());
         }
         return 0;

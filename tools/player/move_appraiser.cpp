@@ -32,7 +32,8 @@ float WorthOf(const Item& item) {
     if (auto* vault = dynamic_cast<const Vault*>(&item)) return kObstacleWorth * vault->isVaultOpenAtStart;
     if (auto* box = dynamic_cast<const RingBox*>(&item)) return kObstacleWorth * (box->isOpen ? 2 : 0.6f);
     if (auto* bowl = dynamic_cast<const Aquarium*>(&item)) return kObstacleWorth * IsWanted(bowl->fishSprite);
-    if (auto* thrower = dynamic_cast<const Thrower*>(&item)) return kObstacleWorth / 2 * IsWanted(thrower->targetSprite);
+    if (auto* thrower = dynamic_cast<const Thrower*>(&item))
+        return kObstacleWorth / 2 * IsWanted(thrower->targetSprite);
     return kObstacleWorth;
 }
 
@@ -40,7 +41,7 @@ float WorthOf(const Item& item) {
 const Item* PartnerOf(const Field& field, const Item& bonus) {
     const Item* partner = nullptr;
     for (const Item* each : field.GetItemsCross(bonus)) {
-        if (each && each->bonus && (!partner || each->bonus->bonusType > partner->bonus->bonusType)) partner = each;
+        if (each && each->bonus && (!partner || each->bonus->type > partner->bonus->type)) partner = each;
     }
     return partner;
 }
@@ -91,7 +92,8 @@ float MoveAppraiser::ValueOfGroup(const std::vector<Ref<Item>>& group) const {
         value += worth_[piece->index] + kStirring;
         for (const Item* next : field_.GetItemsCross(*piece)) {
             if (!next || !neighbours.insert(next).second) continue;
-            const bool reacts = next->nonColoredObstacle || (next->coloredObstacle && next->GetColor() == piece->GetColor());
+            const bool reacts =
+                next->nonColoredObstacle || (next->coloredObstacle && next->GetColor() == piece->GetColor());
             if (reacts) value += worth_[next->index];
         }
     }
@@ -101,7 +103,7 @@ float MoveAppraiser::ValueOfGroup(const std::vector<Ref<Item>>& group) const {
 float MoveAppraiser::ValueOfBonus(const Item& bonus) const {
     using enum BonusItemTypes;
     const Item* partner = PartnerOf(field_, bonus);
-    const BonusItemTypes kind = bonus.bonus->bonusType, other = partner ? partner->bonus->bonusType : None;
+    const BonusItemTypes kind = bonus.bonus->type, other = partner ? partner->bonus->type : None;
     const auto isHit = [&](Vec2i cell) {
         const int across = std::abs(cell.x - bonus.pos.x), down = std::abs(cell.y - bonus.pos.y);
         if (partner && (kind == Pinwheel || other == Pinwheel)) return true;
@@ -128,7 +130,8 @@ float MoveAppraiser::Nearness(Vec2i cell) const {
     for (int index = 0; index < std::ssize(worth_); ++index) {
         if (worth_[index] <= kWantedColorWorth) continue;
         const Vec2i way = field_.GetPosition(index) - cell;
-        nearness = std::max(nearness, kPull * worth_[index] / static_cast<float>(1 + std::abs(way.x) + std::abs(way.y)));
+        nearness =
+            std::max(nearness, kPull * worth_[index] / static_cast<float>(1 + std::abs(way.x) + std::abs(way.y)));
     }
     return nearness;
 }

@@ -10,12 +10,11 @@
 namespace Corvella::Scripts {
 
 void ReferencePlayer::Open(int level, std::uint64_t seed) {
-    if (!PlayerProgressData::Instance) game_.LoadScene("3_GAME");
     PlayerProgressData& record = *PlayerProgressData::Instance;
     record.SetMatchLevelNum(level);
     record.SetTutorialOfBoosterShown(level);
-    record.SetisSingleBonusTutorialShown(0);
-    record.SetisDoubleBonusTutorialShown(0);
+    record.SetIsSingleBonusTutorialShown(0);
+    record.SetIsDoubleBonusTutorialShown(0);
     Random::Seed(seed);
     game_.LoadScene("3_GAME");
 }

@@ -13,7 +13,7 @@ public:
 
     explicit ReferencePlayer(Driver& game) : game_(game) {}
 
-    /// Loads a level as someone who has seen every tutorial and lost no level lately.
+    /// Loads a level as someone who has seen every tutorial. The save must be open already.
     void Open(int level, std::uint64_t seed);
     /// Plays the level that is open until it is decided.
     Outcome PlayOut();
