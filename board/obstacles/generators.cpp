@@ -51,7 +51,7 @@ void BirdHouse::OnAfterMove() {
     constexpr float kUntilTheBirdsHaveLanded = 1.3f;
     CallAfter(kUntilTheBirdsHaveLanded, [this] {
         Log::Info("OnAfterMove");
-        if (IsRunning() && !IsWanted(birdSprite)) Item::DestroyItemStart({});
+        if (IsRunning() && !IsWanted(birdSprite)) PassHit({});
     });
 }
 

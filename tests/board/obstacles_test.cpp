@@ -72,7 +72,7 @@ const Rule kRules[]{
     {"Vault", 2, 2, false},
     {"Stone", kNever, kNever, true},
     {"HandwashBubbles", 1, 2, true},
-    {"LightingSeries", 1, kNever, true},
+    {"LightingSeries", 1, 2, true},
     {"Aquarium", kNever, kNever, false},
 };
 
