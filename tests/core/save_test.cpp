@@ -1,0 +1,148 @@
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "core/save/base64.h"
+#include "core/save/player_progress_data.h"
+#include "core/save/save_file.h"
+#include "tests/core/core_test.h"
+#include "tests/support/failing_disk.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+class Save : public CoreTest {
+protected:
+    platform::Files Folder() const { return platform::Files(folder.Path()); }
+    static PlayerProgressData& Progress() { return *PlayerProgressData::Instance; }
+
+    bool AnyFileHolds(const std::string& bytes) const {
+        const auto holds = [&](const auto& file) { return Folder().Read(file.path().filename()) == bytes; };
+        return std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()), holds);
+    }
+
+    FailingDisk* UseFailingDisk(int failAt) {
+        FailingDisk* disk = new FailingDisk;
+        disk->FailAt(failAt);
+        configure = [disk](DriverOptions& options) { options.disk.reset(disk); };
+        StartServices();
+        configure = {};
+        return disk;
+    }
+};
+
+TEST_F(Save, AFreshFileHoldsEveryKeyInOrderWithItsDefault) {
+    StartServices();
+    std::string areas;
+    for (int area = 1; area <= 15; ++area) {
+        areas += fmt::format(R"({}{{"AreaID":{},"DecorOptionStatus":"{:050}"}})", area > 1 ? "," : "", area, 0);
+    }
+    // The region check has already given up on its lookup.
+    const std::string expected = fmt::format(
+        R"({{"ID":-1,"Name":"","Coins":200,"Hearts":5,"Stars":500,"MatchLevelNum":1,"B_Rocket":3,"B_Bomb":3,)"
+        R"("B_PinWheel":3,"B_Hammer":3,"B_Torpedo":3,"B_Pot":3,"B_Random":3,"SessionCounter":0,"isFTUEShown":2,)"
+        R"("isPrivacyTermsAccepted":0,"PlayerLanguageSelected":"English","LowEndDevice_AvgFPS":100,)"
+        R"("isDecorPanelTutorialShown":0,"isPlayButtonTutorialShown":0,"isSingleBonusTutorialShown":-1,)"
+        R"("isDoubleBonusTutorialShown":-1,"TutorialOfBoosterShown":0,"isStarterPackPurchased":0,)"
+        R"("isNoAdvertisements":1,"HeartTimer":{0},"HeartInfiniteTimer":{0},"PrimaryTimer":{0},"SecondaryTimer":{0},)"
+        R"("EventStepTimer":{0},"EventTimerSlot_1":{0},"EventTimerSlot_2":{0},"isLastMatchWon_CoinAmount":-1,)"
+        R"("isLastMatchWon_GemsAmount":-1,"TodoList":[],"isFreshGameStarted":1,"CurrentAreaID":1,)"
+        R"("DecorOptionSelectedList":[{1}],"ConversationIndex":0,"IsNewAreaStartStoryNotShown":1,)"
+        R"("TotalStarsCompletedInArea":0,"TotalBoxesCollectedInArea":0,"DailyBonusConsecutiveDaysCount":0,)"
+        R"("DailyBonusNormalPlayCount":0,"DailyBonusRegisteredRealDay":-1,"DailyBonusNormalBoxesRewared":0,)"
+        R"("ConsecutiveLevelWinsCount":0,"GameShareCount":0,"RealPurchasesCount":0,"AdvertisementShownCount":0,)"
+        R"("CurrentlyRunningPrimaryOfferPack":-1,"CurrentlyRunningSlotOneEvent":-1,"AnalyticsStartLevelLogged":0,)"
+        R"("AnalyticsWinLevelLogged":0,"AnalyticsLoseLevelLogged":0,"AnalyticsOutOfMovesLevelLogged":0,)"
+        R"("AnalyticsLevelDifficutlyReducedLogged":0,"CountryCode":"NULL"}})",
+        R"("0001-01-01 00:00:00")", areas);
+    EXPECT_EQ(DecryptString(Folder().Read(kSaveFileName)), expected);
+    EXPECT_EQ(Json::parse(expected).size(), 58u);
+}
+
+TEST_F(Save, Base64IsTheStandardOne) {
+    const std::pair<std::string, std::string> kCases[]{
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"\xfb\xff\xfe", "+//+"}};
+    for (const auto& [text, encoded] : kCases) {
+        EXPECT_EQ(EncryptString(text), encoded);
+        EXPECT_EQ(DecryptString(encoded), text);
+    }
+}
+
+TEST_F(Save, AFailingDiskLeavesTheOldOrTheNewRecord) {
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE(operation);
+        PrepareSave([](PlayerData& save) {
+            save.MatchLevelNum = 40;
+            save.CountryCode = "FR";
+        });
+        const PlayerData before = Saved();
+        PlayerData after = before;
+        after.Name = "Zoë";
+
+        const FailingDisk* disk = UseFailingDisk(operation);
+        Progress().SetPlayerName(after.Name);
+        EXPECT_TRUE(Saved() == before || Saved() == after);
+        EXPECT_EQ(Progress().MatchLevelNum(), 40);
+        if (Saved() == before) ExpectError("EXCEPTION :  ");
+        game->errors.clear();
+        if (!disk->HasFailed()) break;
+    }
+    EXPECT_EQ(Saved().Name, "Zoë");
+}
+
+TEST_F(Save, AnUnreadableFileIsKeptAndTheGameStartsAnew) {
+    const std::string kBroken[]{
+        EncodeRecord({}).substr(0, 900),
+        "",
+        "\x01\xfe\x80 not a save",
+        EncryptString("[1, 2]"),
+        EncryptString(R"({"Coins": "many"})"),
+        EncryptString(R"({"TodoList": {"TaskID": 1}})"),
+        EncryptString(std::string(100'000, '[')),
+    };
+    for (const std::string& bytes : kBroken) {
+        Folder().Write(kSaveFileName, bytes);
+        StartServices();
+        ExpectError("cannot be read");
+        EXPECT_EQ(Saved().Hearts, 5);
+    }
+    for (const std::string& bytes : kBroken) EXPECT_TRUE(AnyFileHolds(bytes)) << bytes.substr(0, 20);
+}
+
+TEST_F(Save, OddValuesAreBroughtIntoRange) {
+    Folder().Write(kSaveFileName, EncryptString(R"({"Coins": -4, "Stars": 1e30, "MatchLevelNum": 0, "Unknown": [],
+        "CurrentAreaID": 99, "CurrentlyRunningPrimaryOfferPack": 17, "TodoList": [{"TaskID": 40}, {"TaskID": 683}],
+        "DecorOptionSelectedList": [{"AreaID": 77}, {"AreaID": 2, "DecorOptionStatus": "13x"}]})"));
+    StartServices();
+
+    PlayerData expected = NewPlayerRecord();
+    expected.Coins = 0;
+    expected.Stars = std::numeric_limits<int>::max();
+    expected.CurrentAreaID = AREAS::WEDDING_VENUE;
+    expected.TodoList = {{Tasks::TaskID::A14_ROOFTOP_TABLE}};
+    expected.DecorOptionSelectedList[1].DecorOptionStatus.replace(0, 2, "13");
+    expected.CountryCode = "NULL";
+    EXPECT_TRUE(Saved() == expected);
+}
+
+TEST_F(Save, KeysAndPlacesThatNameNothingChangeNothing) {
+    StartServices();
+    const PlayerData before = Saved();
+    Progress().SaveValueInPlayerProgress("Coins", 5, true);
+    Progress().SaveBoosterValueInPlayerProgress("None", 3, true);
+    Progress().SaveDecorOption(AREAS::KITCHEN, 50, 2);
+    Progress().SaveDecorOption(AREAS::KITCHEN, -1, 2);
+    Progress().SaveDecorOption(AREAS::NONE, 0, 2);
+    Progress().SetExpiryTime(GAME_TIMERS::NONE, game->Now());
+    EXPECT_TRUE(Saved() == before);
+
+    Progress().SaveBoosterValueInPlayerProgress("Pinwheel", 2, true);
+    Progress().SaveDecorOption(AREAS::KITCHEN, 49, 2);
+    StartServices();
+    EXPECT_EQ(Progress().B_PinWheel(), 5);
+    EXPECT_EQ(Progress().GetDecorOptionSeletedID_(AREAS::KITCHEN, 49), 2);
+}
+
+}  // namespace
+
+}  // namespace Corvella::Scripts
