@@ -11,6 +11,10 @@ protected:
     void StartServices(std::string settings = "{}") {
         Launch("");
         Resources::OverrideAsset("Settings/ServiceSettings", std::move(settings));
+        LoadServices();
+    }
+
+    void LoadServices() {
         Resources::Content().OverrideFile("Scenes/Services.json", R"({"children": [
             {"PlayerProgressData": {}}, {"LocalizationService": {}}, {"ServerTime": {}}, {"CountryFinder": {}},
             {"extends": "Shared/Sound"}, {"extends": "Shared/Timers"}]})");

@@ -21,12 +21,13 @@ protected:
         return std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()), holds);
     }
 
-    FailingDisk* UseFailingDisk(int failAt) {
+    FailingDisk* StartServicesFailingAt(int failAt) {
         FailingDisk* disk = new FailingDisk;
-        disk->FailAt(failAt);
         configure = [disk](DriverOptions& options) { options.disk.reset(disk); };
-        StartServices();
+        Launch("");
         configure = {};
+        disk->FailAt(failAt);
+        LoadServices();
         return disk;
     }
 };
@@ -79,7 +80,7 @@ TEST_F(Save, AFailingDiskLeavesTheOldOrTheNewRecord) {
         PlayerData after = before;
         after.Name = "Zoë";
 
-        const FailingDisk* disk = UseFailingDisk(operation);
+        const FailingDisk* disk = StartServicesFailingAt(operation);
         Progress().SetPlayerName(after.Name);
         EXPECT_TRUE(Saved() == before || Saved() == after);
         EXPECT_EQ(Progress().MatchLevelNum(), 40);

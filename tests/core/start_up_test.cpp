@@ -1,5 +1,5 @@
-#include "core/debug/simulation.h"
 #include "core/flow/splash_home_manager.h"
+#include "core/popups/popup_manager.h"
 #include "core/preferences.h"
 #include "core/settings/service_settings.h"
 #include "tests/core/core_test.h"
@@ -45,7 +45,10 @@ TEST_F(StartUp, TheSplashKeepsTapsAndTheBackKeyFromTheMap) {
 
 TEST_F(StartUp, APresetStartsAgainAtTheLastTaskOfItsArea) {
     StartOnQuietMap();
-    Scenes::FindComponent<SimulationManager>()->SimulateToTarget(3);
+    Click("HudController::SettingsButtonClicked");
+    PopupManager::Instance->Settings->GetObject()->object().FindNearest("Development")->SetActive(true);
+    Click("ShowPresets");
+    Click("Presets/2");
     PressPlay();
     const PlayerData save = Saved();
     EXPECT_EQ(save.CurrentAreaID, AREAS::BEDROOM);
