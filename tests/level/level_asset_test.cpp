@@ -28,7 +28,7 @@ TEST_F(LevelAsset, ALevelsOwnLegendGoesBeforeTheSharedOne) {
 }
 
 TEST_F(LevelAsset, InvalidFilesAreRefused) {
-    Resources::OverrideAsset("Blocks/Big", R"({"extends": "Board/Piece", "Item": {"size": 2}})");
+    Resources::OverrideAsset("Blocks/Big", R"({"extends": "Board/Piece", "Item": {"size": [2, 2]}})");
     for (const char* json : {
              R"({"rows": []})",
              R"({"rows": ["..", "."]})",
