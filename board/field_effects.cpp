@@ -1,6 +1,6 @@
 #include "board/field.h"
 
-#include "board/pieces/item.h"
+#include "board/pieces/overlap_item.h"
 #include "engine/motion/animation.h"
 
 namespace Corvella::Scripts {
@@ -17,11 +17,13 @@ void Field::FieldPunchEffectAtPos(Vec2i cell) {
 Routine Field::FieldPunchLevelStartEffect() {
     constexpr float kDelayPerColumn = 0.07f;
     co_await Seconds(0.5f);
-    for (Item* item : GetItems()) {
-        item->Animate().Punch({0, 1}, 1).After(kDelayPerColumn * static_cast<float>(item->pos.x)).Then([item] {
-            item->PunchComplete();
-        });
-    }
+    const auto bounce = [](Item* item) {
+        if (!item) return;
+        const float delay = kDelayPerColumn * static_cast<float>(item->pos.x);
+        item->Animate().Punch({0, 1}, 1).After(delay).Then([item] { item->PunchComplete(); });
+    };
+    std::ranges::for_each(GetItems(), bounce);
+    std::ranges::for_each(overlapItems, bounce);
 }
 
 void Field::ShakeItemEffect(Item& item) {

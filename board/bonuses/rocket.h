@@ -8,6 +8,8 @@ namespace Corvella::Scripts {
 class Rocket : public BonusItem {
 public:
     void OnEnable() override;
+    /// Upright, its nose is at the top whichever way it was turned.
+    void Rotate(float degrees) override { BonusItem::Rotate(std::abs(degrees)); }
 
     bool IsHorrizontal() const { return object().LocalRotation() == 0; }
     void SetHorizontal(bool horizontal) { Rotate(horizontal ? 0 : -90); }

@@ -221,6 +221,7 @@ void Item::ChangeIconSpriteIfBooster() {
 void Item::Punch(Vec2 offset, float seconds) {
     if (falling || std::exchange(isTweenInProgress, true)) return;
     Animate().Punch(offset, seconds).Then([this] { PunchComplete(); });
+    if (overlapItem()) Animate(*overlapItem()).Punch(offset, seconds);
 }
 
 void Item::Shiver(float degrees, float period) {
