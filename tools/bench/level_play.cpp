@@ -4,6 +4,7 @@
 #include "core/save/player_progress_data.h"
 #include "engine/data/resources.h"
 #include "level/data/level.h"
+#include "level/level_manager.h"
 #include "tools/driver/driver.h"
 
 namespace Corvella::Scripts {
@@ -37,6 +38,7 @@ void LevelFrame(benchmark::State& state, bool drawn) {
         game->RunFrame();
         if (drawn) game->Draw();
     }
+    state.counters["moves"] = LevelManager::Instance->moveAfterCounter;
 }
 
 BENCHMARK_CAPTURE(LevelFrame, NotDrawn, false)->Unit(benchmark::kMicrosecond)->MinTime(2);
