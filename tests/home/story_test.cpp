@@ -1,0 +1,70 @@
+#include "engine/ui/text_layout.h"
+#include "home/story/blue_print_manager.h"
+#include "home/story/conversation_manager.h"
+#include "home/story/load_conversations.h"
+#include "home/story/text_writer.h"
+#include "tests/home/home_test.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+using Story = HomeTest;
+
+TEST(StoryMarkup, MarksBecomeTextAndTheNameStaysAsTyped) {
+    EXPECT_EQ(ApplyStoryMarkup("Hi # there#/^@~  !", "Kim"), "Hi,there,\n<color=green>Kim</color> !");
+    const std::u32string typed = U"#^~/@  </color>";
+    std::u32string shown;
+    for (const auto& letter : TextLayout(ApplyStoryMarkup("@", "#^~/@  </color>"), true).letters) shown += letter.code;
+    EXPECT_EQ(shown, typed);
+}
+
+TEST_F(Story, SkipStopsAtTheNamePromptWhoseLimitCountsCharacters) {
+    Enter(PlayerData{});
+    SkipStory();
+    game->Type("Александрина");
+    game->PressKey(platform::Key::Enter);
+    EXPECT_EQ(Saved().Name, "Александри");
+    SkipStory();
+    EXPECT_TRUE(CanClick("TaskIconUiManager::TaskIconClicked"));
+}
+
+TEST_F(Story, TapWhileTypingOnlyCompletesTheLine) {
+    Enter(Designer({TaskID::A1_LIVING_WALL}));
+    ConversationManager::Instance->StartConverstation(49);
+    WaitFor([] { return TextWriter::TextWriterRef->isTextTyping(); });
+    game->Tap({400, 200});
+    game->Wait(0.1);
+    EXPECT_TRUE(Shows("Chapter one is finished!"));
+    game->Tap({400, 200});
+    game->Wait(0.1);
+    EXPECT_TRUE(Shows("We're glad we could help."));
+}
+
+TEST_F(Story, EveryAreaOpensAndClosesWithAStoryThatCannotGetStuck) {
+    Enter(Designer({TaskID::A1_LIVING_WALL}));
+    for (int index = 0; index <= 700; ++index) {
+        const auto rows = LoadConversations::Instance->GetConversationText(index);
+        if (index % 50 == 0 || index % 50 == 49) {
+            ASSERT_FALSE(rows.empty()) << index;
+        }
+        for (const ConversationData& row : rows) {
+            if (row.NextStep == StoryStep::PREVIEW) break;
+            const bool waitsForTap = row.NextStep == StoryStep::LINE || row.NextStep == StoryStep::END;
+            EXPECT_EQ(waitsForTap, row.ConversationText.size() > 1) << index;
+        }
+    }
+    EXPECT_FALSE(ConversationManager::Instance->isConversationAvailable(750));
+}
+
+TEST_F(Story, BlueprintFromTheHudClosesOnATouch) {
+    Enter(Designer({TaskID::A1_LIVING_WALL}));
+    Click("HudController::BluePrintButtonClicked");
+    WaitFor([this] { return Shows("Touch to close"); });
+    game->Tap({640, 360});
+    WaitFor([] { return !BluePrintManager::Instance->IsShowing(); });
+    Click("HudController::TaskButtonPressed");
+}
+
+}  // namespace
+
+}  // namespace Corvella::Scripts
