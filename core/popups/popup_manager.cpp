@@ -13,7 +13,7 @@
 #include "engine/motion/animation.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "home/story/conversation_manager.h"
+#include "home/map/map_input.h"
 #include "level/level_manager.h"
 
 namespace Corvella::Scripts {
@@ -172,8 +172,7 @@ void PopupManager::OnUpdate() {
 
 void PopupManager::OfferToLeave() {
     if (GameManager::InMapScene()) {
-        const bool inStory = ConversationManager::Instance && ConversationManager::Instance->isConversationActive;
-        if (!inStory && Prefs().GetInt(Pref::kIsSplashShowing, 1) == 0) gamequit->Show();
+        if (!EditViewController::IsMapBusy() && Prefs().GetInt(Pref::kIsSplashShowing, 1) == 0) gamequit->Show();
     } else if (GameManager::InGameplayScene() && LevelManager::Instance->GetGameState() == GameState::Playing) {
         exit->Show();
     }

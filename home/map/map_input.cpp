@@ -14,6 +14,7 @@
 #include "home/map/map_ui_controller.h"
 #include "home/story/blue_print_manager.h"
 #include "home/story/conversation_manager.h"
+#include "home/tasks/todo_tasks_ui_controller.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -75,10 +76,12 @@ void InputManager::EndPress() {
     if (Time::Now() - PressTime > TOUCH_WAITTIME) RedecorateUnderPointer();
 }
 
-bool EditViewController::IsEditing() {
-    if (!DecorationManager::Instance) return false;
-    return HudController::Instance->isViewActive || DecorationManager::Instance->IsDecorating() ||
-           TaskIconsManager::Instance->IsAnyTaskPanelOpen() || BluePrintManager::Instance->IsShowing();
+bool EditViewController::IsMapBusy() {
+    const ConversationManager& story = *ConversationManager::Instance;
+    return story.isConversationActive || story.IsHoldingMap() || MapManager::Instance->isMapInputRestricted ||
+           TodoTasksUiController::Instance->isTodoPanelShowing() || HudController::Instance->isViewActive ||
+           DecorationManager::Instance->IsDecorating() || TaskIconsManager::Instance->IsAnyTaskPanelOpen() ||
+           BluePrintManager::Instance->IsShowing();
 }
 
 // Late, so that the popup manager has seen that the key is taken.

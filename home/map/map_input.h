@@ -25,8 +25,8 @@ private:
 /// Lets the back key leave the clean view, a task's panel and the option panel.
 class EditViewController : public Component {
 public:
-    /// Whether there is something for the back key to leave.
-    static bool IsEditing();
+    /// Whether something is going on from which the back key should not offer to leave the game.
+    static bool IsMapBusy();
 
     void OnLateUpdate() override;
 };

@@ -35,8 +35,8 @@ bool IsGiftWaiting() { return RewardGiftBoxManager::Instance->isGiftBoxTouchToAc
 
 TEST_F(Renovation, NewPlayerMeetsTheDesignersAndDoesTheFirstTwoTasks) {
     Launch();
-    Click("SplashManager::AcceptButtonClicked");
-    Click("SplashManager::PlayButtonClicked");
+    Click("SplashHomeManager::AgreeButtonClicked");
+    Click("SplashHomeManager::PlayButtonClicked");
     WaitFor([this] { return Shows("My name is Grace"); });
     TapThroughStory();
     Click(kNameOk);
