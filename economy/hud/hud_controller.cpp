@@ -155,6 +155,8 @@ void HudController::HideAllHudElements() {
     PlaySound(Sound::ChatBoxAppear, 0.5f);
     TakeHudOutSideTheScreen();
     TakeScreenItemsOutSideTheScreen();
+    // Outside the clean view it would bring the HUD back in the middle of a decoration or a preview.
+    ViewButtonObj->SetActive(isViewActive);
 }
 
 void HudController::ShowAllHudElements() {

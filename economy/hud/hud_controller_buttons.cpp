@@ -103,8 +103,8 @@ void HudController::CloseViewButtonPressed() {
 void HudController::ViewButtonClicked() {
     if (isViewActive) return ShowAllHudElements();
     Click("ViewButtonClicked");
-    HideAllHudElements();
     SetViewActive(true);
+    HideAllHudElements();
     AnalyticsManager::LogBasicEvent("MAP_EDIT_VIEW_CLICKED");
 }
 
