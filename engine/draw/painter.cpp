@@ -127,7 +127,7 @@ void Painter::Picture(const Sprite& sprite, const Rect& rect, const Rect& visibl
 /// Adds the picture to itself along a slanted band, so the light never leaves its outline.
 void Painter::Shine(platform::Texture* texture, const Rect& whole, const Rect& part, const Rect& uv) {
     constexpr float kHalfWidth = 0.14f;
-    constexpr float kStrength = 0.7f;
+    constexpr float kStrength = 0.4f;
     const float middle = Lerp(-kHalfWidth, 1 + kHalfWidth, drawable_->shine);
     const bool wasAdditive = std::exchange(additive_, true);
     for (const float direction : {-1.f, 1.f}) {

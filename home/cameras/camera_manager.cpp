@@ -17,9 +17,11 @@ constexpr float kZoomBackPerSecond = 10;
 /// Unlike `std::clamp`, it allows the bounds to cross.
 float Limit(float value, float lower, float upper) { return value < lower ? lower : std::min(value, upper); }
 
+Vec2 Between(const Pointer& first, const Pointer& second) { return (first.position + second.position) / 2.f; }
+
 /// A pinch over a panel or a story is not meant for the map.
-bool IsOnMap(const Pointer& touch) {
-    const Ref<Object> hit = Input::Raycast(touch.position);
+bool IsOnMap(Vec2 screenPoint) {
+    const Ref<Object> hit = Input::Raycast(screenPoint);
     return MenuPanelSwiper::Instance->GetCurrentPage() == MenuPanelSwiper::kMapPage && hit &&
            hit->Get<MapCameraDragController>();
 }
@@ -40,7 +42,7 @@ void CameraManager::OnStart() {
 
 void CameraManager::OnUpdate() {
     const std::vector<Pointer> touches = Input::Touches();
-    if (touches.size() == 2 && (zoomCenter || IsOnMap(touches[0]))) {
+    if (touches.size() == 2 && (zoomCenter || IsOnMap(Between(touches[0], touches[1])))) {
         Pinch(touches[0], touches[1]);
     } else if (touches.size() != 1) {
         BringZoomToOriginal();
@@ -49,7 +51,7 @@ void CameraManager::OnUpdate() {
 }
 
 void CameraManager::Pinch(const Pointer& first, const Pointer& second) {
-    if (!zoomCenter) zoomCenter = MapCamera->ScreenToWorld((first.position + second.position) / 2.f);
+    if (!zoomCenter) zoomCenter = MapCamera->ScreenToWorld(Between(first, second));
     const float change = Distance(first.position, second.position) -
                          Distance(first.position - first.delta, second.position - second.delta);
     zoom(change * kZoomPerPixel);

@@ -44,24 +44,20 @@ PlayerData HomeTest::Designer(std::vector<TaskID> todo, int tasksDone) {
 }
 
 void HomeTest::Enter(const PlayerData& record) {
-    std::ofstream(std::filesystem::path(folder.Path()) / kSaveFileName) << EncodeRecord(record);
+    std::ofstream(folder / kSaveFileName) << EncodeRecord(record);
     EnterAgain();
 }
 
 void HomeTest::EnterAgain() {
     Launch("2_MAP");
-    game->Wait(0.1);
+    game->Wait(0.2);
     if (!MapManager::Instance->isMenuButtonsInputRestricted) MapManager::Instance->ShowMapSequenceOnPlayButtonClick();
-    WaitForEntry();
-}
-
-void HomeTest::WaitForEntry() {
     WaitFor([] { return !MapManager::Instance->isMenuButtonsInputRestricted; });
 }
 
 PlayerData HomeTest::Saved() const {
     std::stringstream content;
-    content << std::ifstream(std::filesystem::path(folder.Path()) / kSaveFileName).rdbuf();
+    content << std::ifstream(folder / kSaveFileName).rdbuf();
     return DecodeRecord(content.str());
 }
 

@@ -23,10 +23,13 @@ protected:
 };
 
 TEST_F(MapEntry, PendingWinIsCreditedAndThenTheTodoPanelOpens) {
-    PlayerData record = AtLevel(2);
-    record.isLastMatchWon_CoinAmount = 1030;
-    record.isLastMatchWon_GemsAmount = 15;
+    const PlayerData record = AtLevel(2);
     Enter(record);
+    Record().SetIsLastMatchWon_CoinAmount(1030);
+    Record().SetIsLastMatchWon_GemsAmount(15);
+    GameManager::Instance->isGiveMatchWinRewardOnMainMenu = true;
+    game->LoadScene("2_MAP");
+    game->Wait(5.5);
     EXPECT_EQ(Saved().Stars, record.Stars + 1030);
     EXPECT_EQ(Saved().Coins, record.Coins + 15);
     EXPECT_TRUE(TodoTasksUiController::Instance->isTodoPanelShowing());

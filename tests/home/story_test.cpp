@@ -25,7 +25,7 @@ TEST_F(Story, SkipStopsAtTheNamePromptWhoseLimitCountsCharacters) {
     game->PressKey(platform::Key::Enter);
     EXPECT_EQ(Saved().Name, "Александри");
     SkipStory();
-    EXPECT_TRUE(CanClick("TaskIconUiManager::TaskIconClicked"));
+    Click("TaskIconUiManager::TaskIconClicked");
 }
 
 TEST_F(Story, TapWhileTypingOnlyCompletesTheLine) {
