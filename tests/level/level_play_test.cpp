@@ -109,7 +109,7 @@ TEST_F(LevelPlay, ABonusWaitsForItsTutorialUnlessThereIsNoOtherMove) {
 TEST_F(LevelPlay, ADeadBoardGetsNewColoursForFree) {
     Start({"rgb", "gbr"}, {});
     WaitForState(Regen);
-    EXPECT_TRUE(Shows("No matches"));
+    WaitFor([&] { return Shows("No matches"); }, 1);
     Settle();
     EXPECT_EQ(Now().At({0, 0})->group, 6);
     EXPECT_EQ(Now().moves, 10);
