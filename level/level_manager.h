@@ -229,6 +229,7 @@ private:
     Routine FireQueuedBonuses();
     Routine FinishMove();
 
+    void EndPlay(GameState outcome);
     void WarnOfMovesLeft();
     void FixWinReward();
     void ShowRewardGrowth();

@@ -51,14 +51,21 @@ void LevelManager::UpdateTargets() {
 
 void LevelManager::CheckMovesAndTargets() {
     if (gameState != GameState::Playing) return;
-    if (AreAllTargetsCompleted()) return SetGameState(GameState::PreWin);
+    if (AreAllTargetsCompleted()) return EndPlay(GameState::PreWin);
     if (AreTargetsFlying()) return;
 
     WarnOfMovesLeft();
     if (moves->GetValue() > 0 || bonusAppearAnimate || IsLastMoveTapIsBoosterWaitTimer) return;
-    if (failAttempts >= gameSettings->failAttempts) return SetGameState(GameState::GameOver);
+    if (failAttempts >= gameSettings->failAttempts) return EndPlay(GameState::GameOver);
     ++failAttempts;
-    SetGameState(GameState::Prefailed);
+    EndPlay(GameState::Prefailed);
+}
+
+/// The last move plays on behind the exit popup, whose question no longer applies.
+void LevelManager::EndPlay(GameState outcome) {
+    const Ref<Popup> exit = popupManager->exit->GetObject();
+    if (exit && !exit->IsHiding()) exit->HidePopup();
+    SetGameState(outcome);
 }
 
 void LevelManager::WarnOfMovesLeft() {
