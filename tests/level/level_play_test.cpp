@@ -8,7 +8,6 @@
 #include "core/save/player_progress_data.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
-#include "level/targets/target_object.h"
 #include "tests/support/level_test.h"
 
 namespace Corvella::Scripts {
@@ -205,6 +204,15 @@ TEST_F(LevelPlay, TheSettingsLeadOutOfEveryLevelButTheFirst) {
     WaitForScene("2_MAP");
 }
 
+TEST_F(LevelPlay, AWinClosesTheExitPopup) {
+    Start(kTwoPairs, {.reds = 2});
+    TapCell(0, 0);
+    game->PressKey(platform::Key::Back);
+    WaitFor([&] { return CanClick("Popup::QuitLevel"); });
+    WaitForState(PreWin);
+    EXPECT_FALSE(CanClick("Popup::QuitLevel"));
+}
+
 TEST_F(LevelPlay, EveryBoardFitsBetweenThePanels) {
     for (const Vec2i screen : {Vec2i{1024, 768}, {1680, 720}}) {
         configure = [screen](DriverOptions& options) { options.screenSize = screen; };
@@ -226,7 +234,7 @@ TEST_F(LevelPlay, ClaimedCellsAreNotOfferedToASecondBubble) {
 }
 
 TEST_F(LevelPlay, RandomPlayAmongManyBonusesKeepsTheBoardSound) {
-    const Rows rows{"........", "..*..@..", "........", "...##...", ".-....-.", "........", "..@*....", "........"};
+    const Rows rows{"........", "..*..@..", "........", ".OO..#..", ".-....-.", "........", "..@*....", "........"};
     for (int seed = 1; seed <= 12; ++seed) {
         configure = [seed](DriverOptions& options) {
             options.seed = seed;

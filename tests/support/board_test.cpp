@@ -3,13 +3,9 @@
 #include <fmt/format.h>
 
 #include "board/bonuses/rocket.h"
-#include "board/bonuses/rocket_effect.h"
 #include "board/pieces/layered_block.h"
 #include "board/square.h"
-#include "core/save/player_progress_data.h"
 #include "economy/counters/gui_counter.h"
-#include "engine/data/resources.h"
-#include "level/data/level.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -25,24 +21,14 @@ char SymbolOf(const Item& item) {
 }  // namespace
 
 void BoardTest::Load(const Rows& rows, const Rules& rules) {
-    Launch("");
-    Resources::OverrideAsset(
-        Level::Path(kLevel),
-        fmt::format(R"({{"moves": {}, "weights": {}, "targets": {}, "legend": {}, "rows": ["{}"]}})", rules.moves,
-                    rules.weights, rules.targets, rules.legend, fmt::join(rows, R"(", ")")));
-
-    Instantiate(*Resources::Template("Shared/Services"));
-    PlayerProgressData& progress = *PlayerProgressData::Instance;
-    progress.SetMatchLevelNum(kLevel);
-    progress.SetIsSingleBonusTutorialShown(1);
-    progress.SetIsDoubleBonusTutorialShown(1);
-    game->LoadScene("3_GAME");
+    OpenLevel(kLevel, fmt::format(R"({{"moves": {}, "weights": {}, "targets": {}, "legend": {}, "rows": ["{}"]}})",
+                                  rules.moves, rules.weights, rules.targets, rules.legend, fmt::join(rows, R"(", ")")));
 }
 
 void BoardTest::Start(const Rows& rows, const Rules& rules) {
     Load(rows, rules);
     level().isSkipInitalObjectiveBanner = true;
-    WaitFor([] { return level().GetGameState() == GameState::Playing; });
+    WaitForState(GameState::Playing);
     Settle();
     RememberPieces();
 }
@@ -51,26 +37,6 @@ void BoardTest::Tap(int column, int row) {
     RememberPieces();
     Touch(column, row);
     Settle();
-}
-
-void BoardTest::Touch(int column, int row) { game->Tap(Driver::PointOf(field().GetWorldPosition({column, row}))); }
-
-bool BoardTest::IsAtRest() const {
-    return !level().IsMoveRunning() && !level().isInputRestrictedDueToBoosterOperations &&
-           !level().AreTargetsFlying() && !field().AreFallsHeld() && !field().IsAnyItemFalling() &&
-           !Scenes::FindComponent<BonusRocketEffectData>();
-}
-
-void BoardTest::Settle() {
-    // Longer than the pause between two bonuses that a pinwheel made.
-    constexpr double kCalm = 0.6;
-    double lastBusy = game->Elapsed();
-    WaitFor(
-        [&] {
-            if (!IsAtRest()) lastBusy = game->Elapsed();
-            return game->Elapsed() - lastBusy > kCalm;
-        },
-        120);
 }
 
 void BoardTest::RememberPieces() {

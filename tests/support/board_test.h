@@ -4,14 +4,13 @@
 
 #include "board/bonuses/bonus_item.h"
 #include "board/field.h"
-#include "level/level_manager.h"
-#include "tests/support/game_test.h"
+#include "tests/support/level_test.h"
 
 namespace Corvella::Scripts {
 
 /// Plays the level scene on a drawn board, with every tutorial seen. The characters are those of
 /// Settings/LevelLegend.json, and cells are (column, row) from the top left.
-class BoardTest : public GameTest {
+class BoardTest : public LevelTest {
 protected:
     using Rows = std::vector<std::string>;
     using Cells = std::set<std::pair<int, int>>;
@@ -36,9 +35,7 @@ protected:
     /// Taps a cell and waits until the board is at rest.
     void Tap(int column, int row);
     /// Taps a cell and returns at once.
-    void Touch(int column, int row);
-    void Settle();
-    bool IsAtRest() const;
+    void Touch(int column, int row) { TapCell(column, row); }
 
     /// Where the pieces that are gone stood before the last `Tap`, or at the start.
     Cells Cleared() const;

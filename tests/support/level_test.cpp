@@ -1,6 +1,6 @@
 #include "tests/support/level_test.h"
 
-#include "board/bonuses/bonus_item.h"
+#include "board/bonuses/rocket_effect.h"
 #include "board/field.h"
 #include "board/pieces/overlap_item.h"
 #include "board/square.h"
@@ -20,12 +20,9 @@ std::string Label(const Item& item) {
 bool IsOver(const LevelManager& level) { return level.IsDecided() || level.GetGameState() == GameState::Prefailed; }
 
 bool IsBusy(const LevelManager& level) {
-    const Field& field = *level.field;
-    const auto isFiring = [](const Ref<Item>& item) { return item && item->bonus && item->bonus->activated; };
-    const auto isBlocker = [](const Ref<Object>& blocker) { return blocker && blocker->IsActive(); };
-    return level.GetGameState() != GameState::Playing || level.IsMoveRunning() || level.bonusBlastOver ||
-           level.isInputRestrictedDueToBoosterOperations || level.AreTargetsFlying() || field.IsAnyItemFalling() ||
-           std::ranges::any_of(field.items, isFiring) || std::ranges::any_of(field.blockColumn, isBlocker);
+    return level.GetGameState() == GameState::Regen || level.IsMoveRunning() ||
+           level.isInputRestrictedDueToBoosterOperations || level.AreTargetsFlying() || level.field->AreFallsHeld() ||
+           level.field->IsAnyItemFalling() || Scenes::FindComponent<BonusRocketEffectData>();
 }
 
 void ExpectOnItsCell(const Field& field, const Item& item) {
@@ -82,13 +79,14 @@ void LevelTest::TapCell(int column, int row) {
 }
 
 void LevelTest::Settle() {
+    constexpr double kCalm = 0.6;  // Longer than the pause between two bonuses that a pinwheel made.
     double lastBusy = game->Elapsed();
     WaitFor(
         [&] {
             if (IsBusy(Manager())) lastBusy = game->Elapsed();
-            return IsOver(Manager()) || game->Elapsed() > lastBusy + 1;
+            return game->Elapsed() > lastBusy + kCalm;
         },
-        60);
+        120);
 }
 
 void LevelTest::ExpectSoundBoard() {

@@ -18,7 +18,7 @@ protected:
     static LevelState Now() { return LevelState::Read().value(); }
     void WaitForState(GameState state);
     void TapCell(int column, int row);
-    /// Waits until nothing on the board has moved for a second, or the level is over.
+    /// Waits until nothing on the board has moved for a moment.
     void Settle();
 
     /// What must hold of a board at rest: every active piece is in the grid and stands on its cell, and no cell that a
