@@ -168,7 +168,7 @@ void TutorialGamePopup::Highlight() {
     highlightCanvas_ = hightLightedUIObject->GetOrAdd<Canvas>();
     highlightCanvas_->layer = SortingLayer(kLiftedLayer);
     highlightCanvas_->order = 1;
-    if (moveFingerAnim) ShowFinger(hightLightedUIObject->Position() + fingerOffset);
+    if (moveFingerAnim) ShowFinger(hightLightedUIObject->LocalToWorld()(fingerOffset));
 }
 
 void TutorialGamePopup::EndHighlight() {

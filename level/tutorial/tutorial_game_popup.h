@@ -38,10 +38,10 @@ public:
     Ref<Object> finger;
     Ref<Object> mask;  ///< Where a group is looked for.
     Ref<SoftMask> shield;
-    Rect itemRect;  ///< Shifts and enlarges the window.
+    Rect itemRect;  ///< Shifts and resizes the window.
     bool hideByTouchItem = false;
     bool moveFingerAnim = false;
-    Vec2 fingerOffset{};
+    Vec2 fingerOffset{};  ///< In the highlighted object's units.
 
 private:
     void FindHighlightedObject();

@@ -17,9 +17,9 @@ Routine BoostTutorialIcon::CopyIcon() {
     const auto booster = popup->hightLightedUIObject->Get<BoostButton>();
     if (!booster || !image) co_return;
 
-    const Ref<Image> copy = Instantiate(*booster->icon, image);
+    const Ref<Image> copy = CreateObject("Icon", image)->Add<Image>();
+    copy->sprite = booster->icon->sprite;
     copy->SetNativeSize();
-    copy->object().SetLocalPosition({});
     copy->object().SetLocalScale(0.7f);
 }
 

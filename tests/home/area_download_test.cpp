@@ -1,0 +1,308 @@
+#include <ranges>
+
+#include "core/preferences.h"
+#include "core/save/player_progress_data.h"
+#include "core/settings/game_settings.h"
+#include "engine/ui/image.h"
+#include "home/areas/area_loader_manager.h"
+#include "home/areas/area_page_card_controller.h"
+#include "home/areas/area_page_manager.h"
+#include "home/areas/asset_bundle_controller.h"
+#include "home/map/map_manager.h"
+#include "platform/bitmap.h"
+#include "platform/desktop/install_paths.h"
+#include "tests/support/game_test.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/zip_writer.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+using Fault = LoopbackServer::Fault;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+constexpr char kBundle[] = "A7_BATHROOM";
+constexpr char kBundlePath[] = "/hollivar/android/areas/1/a7";
+constexpr char kDownload[] = "BATHROOM/Download";
+constexpr char kView[] = "BATHROOM/View";
+constexpr char kAcceptNewRooms[] = "NewAreaAvailableDownload::SureButtonclicked";
+constexpr char kAcceptSuccess[] = "AssetDownloaderUI::OkButtonDownloadSuccessClicked";
+constexpr char kAcceptFailure[] = "AssetDownloaderUI::OkButtonDownloadFailedClicked";
+
+std::string Hosted(const std::string& path) {
+    return platform::OpenFolders({platform::InstallPaths::Host()})->Read(path.substr(1));
+}
+
+std::string Zipped(const Entries& entries) {
+    TempFolder scratch;
+    WriteZip(scratch / "zip", entries);
+    return platform::Files(scratch.Path()).Read("zip");
+}
+
+/// The least that counts as an area, with one more member.
+Entries AreaWith(const std::string& member, Entries others = {}) {
+    others.emplace(others.begin(), "A7_BATHROOM.json",
+                   R"({"MyAreaController": {"DecorationTodoIconRoot": "."},
+                       "OptionsIconController": {"NewObjectParent": "."}, )" +
+                       member + "}");
+    return others;
+}
+
+class AreaDownloads : public GameTest {
+protected:
+    /// Opens the map as a player who is about to start on an area. Without a host, the game keeps its own.
+    void OpenMap(AREAS area, const std::string& host = "") {
+        Launch("");
+        if (!host.empty()) {
+            Resources::OverrideAsset("Settings/ServiceSettings", fmt::format(R"({{"fileHostUrl": "{}"}})", host));
+        }
+        Instantiate(*Resources::Template("Shared/Services"));
+        const int firstIndex = (static_cast<int>(area) - 1) * Tasks::kIdsPerArea;
+        Record().SimulatePlayerData(static_cast<Tasks::TaskID>(firstIndex + 1), area);
+        Record().SetConversationIndex(firstIndex + 1);
+        Record().SetIsNewAreaStartStoryNotShown(0);
+        Record().SetIsFTUEShown(0);
+        Record().SetStars(9000);
+        Record().SetLowEndDevice_AvgFPS(60);  // Or measuring it would change the save.
+        Prefs().SetInt(Pref::kIsSplashShowing, 0);
+        game->LoadScene("2_MAP");
+        game->Wait(1);
+    }
+
+    void OpenPage(AREAS area, const std::string& host = "") {
+        OpenMap(area, host);
+        Click(CanClick(kAcceptNewRooms) ? kAcceptNewRooms : "HudController::AreaButtonClicked");
+        game->Wait(1);
+    }
+
+    void Trust(const LoopbackServer& server) {
+        configure = [&server](DriverOptions& options) {
+            options.http.extraCaFile = server.CaFile();
+            options.http.stallTimeout = std::chrono::milliseconds(1500);
+        };
+    }
+
+    /// Whether any part of a bundle lies in the data folder.
+    bool HasBundleFiles() const {
+        return std::ranges::any_of(folder.Names(), [](const std::string& name) { return name.starts_with(kBundle); });
+    }
+
+    static PlayerProgressData& Record() { return *PlayerProgressData::Instance; }
+    static std::string Save() { return Services().files->Read(PlayerProgressData::GetFilePath()); }
+    static AREAS Shown() { return MapManager::Instance->CurrentlyShowingAreaID; }
+
+    static AreaPageCardController& Card(AREAS area) {
+        return *AreaPageManager::Instance->AreaCardRootTransform->Find(NameOf(area))->Get<AreaPageCardController>();
+    }
+
+    /// A letter a card: View, Download, or a dash for neither.
+    static std::string Buttons() {
+        std::string letters;
+        for (int area = 1; area <= 15; ++area) {
+            const AreaPageCardController& card = Card(static_cast<AREAS>(area));
+            letters += card.ViewButtonObj->IsActiveSelf() ? 'V' : card.DownloadButtonObj->IsActiveSelf() ? 'D' : '-';
+        }
+        return letters;
+    }
+};
+
+TEST_F(AreaDownloads, CardsOfferWhatThePlayerHasReachedOrIsAboutTo) {
+    const std::pair<AREAS, std::string> kCases[] = {
+        {AREAS::LIVING_ROOM, "V--------------"},   {AREAS::KIDS_ROOM, "VVVVV-D--------"},
+        {AREAS::BATHROOM, "VVVVVVDDD------"},      {AREAS::PARTYLOUNGE, "VVVVVV--DDD----"},
+        {AREAS::WEDDING_VENUE, "VVVVVV-------DV"},
+    };
+    for (const auto& [area, buttons] : kCases) {
+        OpenPage(area);
+        EXPECT_EQ(Buttons(), buttons);
+        const std::string_view wanted = NameOf(std::min(area, AREAS::ROOFTOP));
+        EXPECT_TRUE(CanClick(fmt::format("{}/View", wanted)) || CanClick(fmt::format("{}/Download", wanted))) << wanted;
+        for (const TextState& text : game->Texts()) EXPECT_FALSE(text.overflow) << text.text;
+    }
+}
+
+TEST_F(AreaDownloads, ARoomFromARealServerIsViewedAndDecorated) {
+    LoopbackServer server(LoopbackServer::Https);
+    server.Serve(kBundlePath, {Hosted(kBundlePath)});
+    Trust(server);
+    OpenPage(AREAS::BATHROOM, server.Url());
+    EXPECT_EQ(Shown(), AREAS::CAFE);
+
+    Click(kDownload);
+    Click(kAcceptSuccess);
+    EXPECT_EQ(Buttons(), "VVVVVVVDD------");
+    Click(kView);
+    WaitFor([] { return Shown() == AREAS::BATHROOM && !AreaLoaderManager::Instance->IsChangingArea(); });
+
+    // The cleaning and its story, and then the first task with a choice.
+    for (const char* button : {"HudController::TaskButtonPressed", "TodoTaskCard::CardButtonClicked",
+                               "ConversationManager::SkipButtonPressed", "HudController::TaskButtonPressed",
+                               "TodoTaskCard::CardButtonClicked", "Option2", "DecorOptionPanel::DecorSelected"}) {
+        Click(button);
+        game->Wait(1);
+    }
+    game->Wait(3);
+    const auto hasSecondOption = [](int task) { return Record().GetDecorOptionSeletedID_(AREAS::BATHROOM, task) == 2; };
+    EXPECT_EQ(std::ranges::count_if(std::views::iota(0, Tasks::kIdsPerArea), hasSecondOption), 1);
+
+    Relaunch("2_MAP");
+    EXPECT_EQ(Shown(), AREAS::BATHROOM);
+}
+
+TEST_F(AreaDownloads, EveryBadDownloadFailsCleanlyAndTheNextGoodOneWorks) {
+    const std::string good = Hosted(kBundlePath);
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 1;
+    const std::string hugePicture = platform::EncodePng(platform::Bitmap::Blank({platform::kMaxPictureSide + 1, 1}));
+    const std::pair<const char*, LoopbackServer::Reply> kCases[] = {
+        {"cut", {good, 200, Fault::CutsHalfway}},
+        {"stalled", {good, 200, Fault::StallsHalfway}},
+        {"not found", {good, 404}},
+        {"empty", {""}},
+        {"no zip", {"<html>Sign in to use this network</html>"}},
+        {"one bit wrong", {flipped}},
+        {"bomb", {Zipped(AreaWith(R"("name": "Area")", {{"zeros", std::string(40 << 20, '\0')}}))}},
+        {"another area", {Zipped({{"A8_LUXURYROOM.json", AreaWith(R"("name": "Area")")[0].second}})}},
+        {"no area", {Zipped({{"A7_BATHROOM.json", "{}"}})}},
+        {"foreign component", {Zipped(AreaWith(R"("Button": {"onClick": "Popup::QuitGame"})"))}},
+        {"the game's templates", {Zipped(AreaWith(R"("extends": "Shared/Services")"))}},
+        {"huge picture",
+         {Zipped(AreaWith(R"("SpriteRenderer": {"sprite": "wide"})",
+                          {{"Pictures/index.json", R"({"wide": {"size": 1}})"}, {"Pictures/wide.png", hugePicture}}))}},
+    };
+    LoopbackServer server(LoopbackServer::Https);
+    Trust(server);
+    OpenPage(AREAS::BATHROOM, server.Url());
+    const std::string save = Save();
+
+    for (const auto& [fault, reply] : kCases) {
+        SCOPED_TRACE(fault);
+        server.Serve(kBundlePath, reply);
+        Click(kDownload);
+        WaitFor([this] { return CanClick(kAcceptFailure); }, 120);
+        Click(kAcceptFailure);
+        EXPECT_FALSE(HasBundleFiles());
+        EXPECT_TRUE(Save() == save);
+    }
+
+    // This also shows that the hostile templates were refused for their additions alone.
+    server.Serve(kBundlePath, {Zipped(AreaWith(R"("name": "Area")"))});
+    Click(kDownload);
+    Click(kAcceptSuccess);
+    EXPECT_TRUE(folder.Names().contains(kBundle));
+}
+
+TEST_F(AreaDownloads, AnUntrustedServerIsRefused) {
+    LoopbackServer server(LoopbackServer::Https);
+    server.Serve(kBundlePath, {Hosted(kBundlePath)});
+    OpenPage(AREAS::BATHROOM, server.Url());
+    Click(kDownload);
+    Click(kAcceptFailure);
+    EXPECT_FALSE(HasBundleFiles());
+}
+
+TEST_F(AreaDownloads, PausingOrLeavingEndsATransfer) {
+    OpenPage(AREAS::BATHROOM);
+    const auto downloadHalf = [this] {
+        Click(kDownload);
+        WaitFor([this] { return Shows("50 %"); });
+    };
+
+    downloadHalf();
+    game->SetPaused(true);
+    game->Wait(0.1);
+    game->SetPaused(false);
+    Click(kAcceptFailure);
+    EXPECT_FALSE(HasBundleFiles());
+
+    downloadHalf();
+    game->LoadScene("2_MAP");
+    EXPECT_FALSE(Services().http->Busy());
+    EXPECT_FALSE(HasBundleFiles());
+}
+
+TEST_F(AreaDownloads, TheNextStartClearsWhatACrashLeft) {
+    OpenMap(AREAS::BATHROOM);
+    Prefs().SetInt("SERVER_DOWNLOADIN_WAS_IN_PROGRESS", 7);
+    for (const char* leftover : {"A7_BATHROOM.download", "A7_BATHROOM.download.part"}) {
+        Services().files->Write(leftover, "half");
+    }
+    Relaunch("2_MAP");
+    game->Wait(0.1);
+    EXPECT_FALSE(HasBundleFiles());
+    EXPECT_EQ(Prefs().GetInt("SERVER_DOWNLOADIN_WAS_IN_PROGRESS"), -1);
+}
+
+TEST_F(AreaDownloads, ABundleDamagedOnTheDeviceIsOfferedAgain) {
+    platform::Files(folder.Path()).Write(kBundle, Hosted(kBundlePath).substr(0, 5000));
+    OpenMap(AREAS::BATHROOM);
+    EXPECT_EQ(Shown(), AREAS::CAFE);
+    EXPECT_FALSE(HasBundleFiles());
+
+    Click(kAcceptNewRooms);
+    Click(kDownload);
+    Click("AssetDownloaderUI::CloseButtonDownloadProgressClicked");
+    Click(kAcceptSuccess);
+    Click(kView);
+    WaitFor([] { return Shown() == AREAS::BATHROOM; });
+}
+
+TEST_F(AreaDownloads, ABlockedRegionDownloadsNothing) {
+    OpenPage(AREAS::BATHROOM);
+    Prefs().SetInt(Pref::kInvalidCountry, 1);
+    Click(kDownload);
+    WaitFor([this] { return CanClick(kAcceptFailure); }, 1);
+    Click(kAcceptFailure);
+
+    Click("AreaPageManager::CloseAreaPage");
+    Click("HudController::AreaButtonClicked");
+    game->Wait(1);
+    EXPECT_EQ(Buttons(), "VVVVVV---------");
+}
+
+TEST_F(AreaDownloads, AnEligibleStartFetchesOneWholeCard) {
+    const std::string path = "/hollivar/android/areacards/9.jpg";
+    const std::string card = Hosted("/hollivar/android/areacards/15.jpg");
+    LoopbackServer server;
+    OpenMap(AREAS::KIDS_ROOM, server.Url());
+    Prefs().SetInt(Pref::kIsEligibleForAreaCardDownload, 1);
+    const auto cardsAfterStart = [&](const std::string& body) {
+        server.Serve(path, {body});
+        game->LoadScene("2_MAP");
+        game->Wait(0.1);
+        WaitFor([] { return !Services().http->Busy(); });
+        game->Wait(0.1);
+        return std::ranges::count_if(folder.Names(), [](const auto& name) { return name.starts_with("CARD_"); });
+    };
+
+    EXPECT_EQ(cardsAfterStart(card.substr(0, card.size() / 2)), 0);
+    EXPECT_EQ(cardsAfterStart(card), 1);
+    EXPECT_EQ(Prefs().GetInt(Pref::kIsEligibleForAreaCardDownload), 0);
+    AreaPageManager::Instance->ShowAreaPage(AREAS::PARTYLOUNGE, false);
+    EXPECT_TRUE(Card(AREAS::PARTYLOUNGE).RoomImageObj->sprite);
+    EXPECT_FALSE(Card(AREAS::PRIVATEPOOL).RoomImageObj->sprite);
+}
+
+TEST_F(AreaDownloads, TheAreaBeyondTheContentOffersOneMail) {
+    OpenPage(AREAS::WEDDING_VENUE);
+    AreaPageManager::Instance->ShowAreaPage(AREAS::WEDDING_VENUE, true);
+    Click("WEDDING_VENUE/View");
+    Click("ComingSoon::SureButtonclicked");
+    Click("WEDDING_VENUE/View");
+    Click("Thanks/Ok");
+    EXPECT_EQ(game->urls.opened.size(), 1u);
+    EXPECT_EQ(Prefs().GetInt(Pref::kComingSoonShown), 1);
+}
+
+TEST_F(AreaDownloads, EveryHostedBundleIsValid) {
+    Launch("");
+    for (int area = GameSettings::Load().StartBundleID; area <= GameSettings::Load().EndBundleID; ++area) {
+        const std::string path = fmt::format("{}/hollivar/android/areas/{}/a{}", platform::InstallPaths::Host(),
+                                             AssetBundleController::GetAssetBundleVersion(area), area);
+        if (!std::filesystem::exists(path)) continue;
+        EXPECT_NO_THROW(AreaBundle(path, AssetBundleController::GetAssetBundleName(area))) << path;
+    }
+}
+
+}  // namespace
+}  // namespace Corvella::Scripts
