@@ -1,0 +1,60 @@
+#include "tests/support/economy_test.h"
+
+#include "core/popups/popup_manager.h"
+#include "core/preferences.h"
+#include "engine/data/resources.h"
+
+namespace Corvella::Scripts {
+
+void EconomyTest::OpenMap(const std::function<void()>& prepare) {
+    Launch("");
+    Instantiate(*Resources::Template("Shared/Services"));
+    Record().SetIsNewAreaStartStoryNotShown(0);
+    Record().SetIsPlayButtonTutorialShown(1);
+    Prefs().SetInt(Pref::kIsSplashShowing, 0);
+    if (prepare) prepare();
+    game->LoadScene("2_MAP");
+    game->Wait(1);
+}
+
+void EconomyTest::ReopenMap(std::chrono::seconds away) {
+    Relaunch("2_MAP", away);
+    game->Wait(1);
+}
+
+void EconomyTest::OpenPage(int page) {
+    Click(fmt::format("Tabs/Tab{}", page));
+    game->Wait(0.5);
+}
+
+void EconomyTest::StayAway(std::chrono::seconds span) {
+    game->SetPaused(true);
+    game->SkipTime(span);
+    game->SetPaused(false);
+    game->Wait(0.2);
+}
+
+void EconomyTest::WatchVideo() {
+    WaitFor([] { return Application::Interruption(); });
+    EXPECT_TRUE(Shows("Test advertisement"));
+    WaitFor([] { return !Application::Interruption(); });
+    game->Wait(0.2);
+}
+
+EconomyTest::Goods EconomyTest::Owned() {
+    const PlayerProgressData& record = Record();
+    return {record.Coins(),    record.Hearts(),    record.B_Rocket(), record.B_Bomb(),  record.B_PinWheel(),
+            record.B_Hammer(), record.B_Torpedo(), record.B_Pot(),    record.B_Random()};
+}
+
+EconomyTest::Goods EconomyTest::GainedSince(const Goods& before) {
+    Goods gained;
+    std::ranges::transform(Owned(), before, gained.begin(), std::minus());
+    return gained;
+}
+
+bool EconomyTest::IsOpen(const std::string& popup) {
+    return std::ranges::count(PopupManager::Instance->lastPopup, popup) > 0;
+}
+
+}  // namespace Corvella::Scripts

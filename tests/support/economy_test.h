@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "core/save/player_progress_data.h"
+#include "tests/support/game_test.h"
+
+namespace Corvella::Scripts {
+
+/// Plays the map of a player who has seen its stories and hints.
+class EconomyTest : public GameTest {
+protected:
+    /// Coins, hearts and the seven boosters.
+    using Goods = std::array<int, 9>;
+
+    /// `prepare` runs once the record exists, before any service has started.
+    void OpenMap(const std::function<void()>& prepare = {});
+    void ReopenMap(std::chrono::seconds away = {});
+    void OpenPage(int page);
+    /// Pauses the game for so long.
+    void StayAway(std::chrono::seconds span);
+    void WatchVideo();
+
+    static PlayerProgressData& Record() { return *PlayerProgressData::Instance; }
+    static Goods Owned();
+    static Goods GainedSince(const Goods& before);
+    static bool IsOpen(const std::string& popup);
+    StandIns& Outside() { return game->host().standIns(); }
+};
+
+}  // namespace Corvella::Scripts
