@@ -49,6 +49,12 @@ void GameManager::OnPause(bool paused) {
     if (paused) SaveLifeTimer();
 }
 
+void GameManager::RestartLifeTimer() {
+    RestLifeTimer = static_cast<float>(gameSettings->RestLifeSeconds());
+    DateOfExit = ServerTime::Instance->ServerTimeValue();
+    SaveLifeTimer();
+}
+
 void GameManager::SaveLifeTimer() const {
     if (RestLifeTimer > 0) Prefs().SetFloat(Pref::kRestLifeTimer, RestLifeTimer);
     Prefs().SetString(Pref::kDateOfExit, DateOfExit);
@@ -76,6 +82,7 @@ int GameManager::GetCoins() const {
 
 bool GameManager::SpendLife(int lifeCost, bool checkLife) {
     if (GetLife() >= lifeCost) {
+        if (GetLife() >= gameSettings->CapOfLife) RestartLifeTimer();
         HudController::Instance->Hearts->SetValue(GetLife() - lifeCost);
         return true;
     }

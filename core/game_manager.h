@@ -64,6 +64,9 @@ public:
     bool isGiveMatchWinRewardOnMainMenu = false;
 
 private:
+    /// Time spent with full hearts earns nothing, so the countdown begins when the first one is spent.
+    void RestartLifeTimer();
+
     int totalLevels = 0;
 };
 
