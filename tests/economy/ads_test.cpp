@@ -1,6 +1,5 @@
 #include "economy/ads/ads_manager.h"
 #include "economy/global_manager.h"
-#include "level/level_manager.h"
 #include "tests/support/economy_test.h"
 
 namespace Corvella::Scripts {
@@ -14,12 +13,9 @@ enum class Network { Primary, Fallback };
 
 class Videos : public EconomyTest, public testing::WithParamInterface<Network> {
 protected:
-    void SetUp() override {
-        OpenMap([this] {
-            if (GetParam() == Network::Fallback) Outside().primaryAds.loading = Answer::Stall;
-            Record().SetHearts(2);
-            game->Wait(1);
-        });
+    void StartNetwork() {
+        if (GetParam() == Network::Fallback) Outside().primaryAds.loading = Answer::Stall;
+        game->Wait(1);
     }
 
     int Shown() { return GetParam() == Network::Primary ? Outside().primaryAds.shows : Outside().fallbackAds.shows; }
@@ -29,6 +25,10 @@ INSTANTIATE_TEST_SUITE_P(Ads, Videos, testing::Values(Network::Primary, Network:
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 TEST_P(Videos, TheMapPaysForThreeAndTheLifeShopForOne) {
+    OpenMap([this] {
+        Record().SetHearts(2);
+        StartNetwork();
+    });
     const Goods before = Owned();
     for (int i = 0; i < 3; ++i) {
         Click(kFreeCoins);
@@ -46,11 +46,30 @@ TEST_P(Videos, TheMapPaysForThreeAndTheLifeShopForOne) {
 }
 
 TEST_P(Videos, ALevelPaysMovesAndThenDoubleCoins) {
-    game->LoadScene("3_GAME");
-    LEVELPART
+    StartLevel(1, R"({"moves": 1, "targets": [{"kind": "Red", "count": 2}],
+                      "rows": ["rrbbg", "bbggb", "ggbbg", "bbggb", "ggbbg"]})",
+               [this] { StartNetwork(); });
+    const int coins = Record().Coins();
+    TapCell(2, 0);
+    Click("OutOfMoves::WatchVideoButtonClicked");
+    WatchVideo();
+    WaitForState(GameState::Playing);
+    EXPECT_EQ(Now().moves, 5);
+
+    Settle();
+    TapCell(0, 0);
+    WaitFor([this] { return CanClick("MenuComplete::AdButtonClicked"); });
+    const int reward = Record().isLastMatchWon_GemsAmount();
+    Click("MenuComplete::AdButtonClicked");
+    WatchVideo();
+    game->Wait(2);
+    EXPECT_EQ(Record().isLastMatchWon_GemsAmount(), 2 * reward);
+    EXPECT_EQ(Record().Coins(), coins);
+    EXPECT_EQ(Shown(), 2);
 }
 
 TEST_P(Videos, OnlyTheFallbackPaysForASkippedOne) {
+    OpenMap([this] { StartNetwork(); });
     const Goods before = Owned();
     Click(kFreeCoins);
     Click("Skip");

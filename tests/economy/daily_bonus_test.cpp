@@ -21,7 +21,7 @@ protected:
     /// Enters the map from the title screen, as the bonus is offered then.
     void ComeBackAfter(std::chrono::hours away) {
         Relaunch("0_LAUNCH", away);
-        Record().SetIsPrivacyTermsAccepted(1);
+        Click("SplashHomeManager::PlayButtonClicked");
     }
 
     Goods Collect() {
@@ -37,8 +37,14 @@ protected:
 };
 
 TEST_F(DailyBonus, GrowsOverEightDaysAcrossTheEndOfAMonth) {
-    const Goods days[] = {{10},       {5, 0, 1}, {7, 0, 0, 1}, {8, 0, 1, 1}, {10, 0, 0, 0, 1}, {12, 0, 0, 0, 0, 0, 1, 0, 2},
-                          {15, 0, 0, 2, 2}, {15, 0, 0, 2, 2}};
+    const Goods days[] = {{10},
+                          {5, 0, 1},
+                          {7, 0, 0, 1},
+                          {8, 0, 1, 1},
+                          {10, 0, 0, 0, 1},
+                          {12, 0, 0, 0, 0, 0, 1, 0, 2},
+                          {15, 0, 0, 2, 2},
+                          {15, 0, 0, 2, 2}};
     for (const Goods& reward : days) {
         ComeBackAfter(24h);
         EXPECT_EQ(Collect(), reward);

@@ -1,3 +1,4 @@
+#include "core/preferences.h"
 #include "economy/hud/hud_controller.h"
 #include "economy/menu/menu_panel_swiper.h"
 #include "engine/draw/camera.h"
@@ -18,6 +19,16 @@ TEST_F(HomeMenu, TabsMoveTheStripAndTheRoomWithIt) {
         EXPECT_TRUE(CanClick("HudController::CoinPlusButtonClicked"));
         for (const TextState& text : game->Texts()) EXPECT_FALSE(text.overflow) << text.path;
     }
+}
+
+TEST_F(HomeMenu, TheSettingsPageKeepsItsChoicesAcrossARestart) {
+    OpenMap();
+    OpenPage(1);
+    Click("SetttingsPageManager::MusicButtonPressed");
+    Click("SetttingsPageManager::SFXButtonPressed");
+    ReopenMap();
+    EXPECT_LT(Prefs().GetInt(Pref::kMusicVolume), 0);
+    EXPECT_LT(Prefs().GetInt(Pref::kSoundVolume), 0);
 }
 
 TEST_F(HomeMenu, SwipesChangeNoPage) {

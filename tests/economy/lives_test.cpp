@@ -90,7 +90,7 @@ TEST_F(Lives, ARefillCostsCoinsOrOpensTheShop) {
 
     Click("Card7/Buy");
     Click("Accept");
-    Click("PurchaseSuccessful/Panel/Close");
+    Click("PurchaseSuccessful/Panel/Ok");
     Click("LifeShop::BuyLife");
     EXPECT_EQ(Record().Hearts(), 5);
     EXPECT_EQ(Record().Coins(), 99);

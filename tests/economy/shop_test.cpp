@@ -20,14 +20,24 @@ protected:
 
 TEST_F(Shop, EachProductDeliversExactlyItsGoods) {
     const Goods cards[] = {
-        {100, 3, 1, 1, 1}, {500, 3, 2, 2, 2, 2}, {1100, 3, 3, 3, 2, 2, 1, 1}, {2300, 3, 5, 5, 5, 2, 2, 2, 2},
-        {4750, 3, 6, 6, 6, 4, 4, 4, 4}, {10000, 5, 12, 12, 12, 10, 10, 10, 10}, {100}, {500}, {1100}, {2300}, {4750}, {10000},
+        {100, 3, 1, 1, 1},
+        {500, 3, 2, 2, 2, 2},
+        {1100, 3, 3, 3, 2, 2, 1, 1},
+        {2300, 3, 5, 5, 5, 2, 2, 2, 2},
+        {4750, 3, 6, 6, 6, 4, 4, 4, 4},
+        {10000, 5, 12, 12, 12, 10, 10, 10, 10},
+        {100},
+        {500},
+        {1100},
+        {2300},
+        {4750},
+        {10000},
     };
     OpenMap();
     OpenPage(4);
     for (int card = 1; card <= 12; ++card) {
         EXPECT_EQ(Buy(fmt::format("Card{}/Buy", card)), cards[card - 1]) << card;
-        Click("PurchaseSuccessful/Panel/Close");
+        Click("PurchaseSuccessful/Panel/Ok");
     }
     PopupManager::Instance->Show("StarterPack");
     EXPECT_EQ(Buy("StarterPack::BuyButtonClicked"), (Goods{500, 1, 1, 1, 1}));
@@ -51,14 +61,14 @@ TEST_F(Shop, ADeclinedOrFailedPurchaseDeliversNothing) {
 }
 
 TEST_F(Shop, APurchaseCutOffByACrashIsDeliveredOnceAfterTheTitleScreen) {
-    OpenMap([] { Record().SetIsPrivacyTermsAccepted(1); });
+    OpenMap();
     const Goods before = Owned();
     Outside().store.Charge("com.hollivar.store.gem.jewel");
 
     Launch();
-    WaitFor([this] { return CanClick("SPLASHPLAY"); });
+    WaitFor([this] { return CanClick("SplashHomeManager::PlayButtonClicked"); });
     EXPECT_EQ(Outside().store.Unconfirmed().size(), 1u);
-    Click("SPLASHPLAY");
+    Click("SplashHomeManager::PlayButtonClicked");
     WaitFor([] { return IsOpen("PurchaseSuccessful"); });
     ReopenMap();
     EXPECT_EQ(GainedSince(before), Goods{500});

@@ -41,7 +41,8 @@ TEST_F(Social, RatingAndSupportOpenTheirAddresses) {
     const auto& opened = game->urls.opened;
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0], "https://hollivar.example/store");
-    EXPECT_TRUE(opened[1].starts_with("mailto:support@hollivar.example?subject=HOLLIVAR%20-%20INGAME%20SUPPORT%20MAIL&"));
+    EXPECT_TRUE(
+        opened[1].starts_with("mailto:support@hollivar.example?subject=HOLLIVAR%20-%20INGAME%20SUPPORT%20MAIL&"));
     EXPECT_NE(opened[1].find("%0AResolution%20:%201280x720%0A"), std::string::npos) << opened[1];
     EXPECT_EQ(opened[2].substr(9999), "a-X");
 }

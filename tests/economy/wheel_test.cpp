@@ -24,7 +24,8 @@ protected:
 
     /// The prize as the wheel's picture shows it: its segments run clockwise from the top.
     Goods WaitForPrize() {
-        static const Goods kSegments[] = {{25}, {0, 0, 1}, {50}, {0, 0, 0, 0, 0, 2}, {150}, {0, 0, 0, 1}, {10}, {0, 0, 0, 0, 1}};
+        static const Goods kSegments[] = {{25},  {0, 0, 1},    {50}, {0, 0, 0, 0, 0, 2},
+                                          {150}, {0, 0, 0, 1}, {10}, {0, 0, 0, 0, 1}};
         const Ref<Object> face = Scenes::FindComponent<BonusSpin>()->wheel;
         WaitFor([] { return IsOpen("rewardPopup"); });
         return kSegments[(std::lround(face->LocalRotation() / 45) % 8 + 8) % 8];

@@ -11,6 +11,9 @@ void EconomyTest::OpenMap(const std::function<void()>& prepare) {
     Instantiate(*Resources::Template("Shared/Services"));
     Record().SetIsNewAreaStartStoryNotShown(0);
     Record().SetIsPlayButtonTutorialShown(1);
+    Record().SetIsPrivacyTermsAccepted(1);
+    Record().SetIsFreshGameStarted(0);
+    Record().SetTodoList({{static_cast<Tasks::TaskID>(4)}});
     Prefs().SetInt(Pref::kIsSplashShowing, 0);
     if (prepare) prepare();
     game->LoadScene("2_MAP");

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "core/save/player_progress_data.h"
-#include "tests/support/game_test.h"
+#include "tests/support/level_test.h"
 
 namespace Corvella::Scripts {
 
 /// Plays the map of a player who has seen its stories and hints.
-class EconomyTest : public GameTest {
+class EconomyTest : public LevelTest {
 protected:
     /// Coins, hearts and the seven boosters.
     using Goods = std::array<int, 9>;
