@@ -1,9 +1,13 @@
-"""Illustrations of the home pages and their popups, each 200 x 200: friends, rating, letter, stars and cottage."""
+"""Illustrations of the home pages and their popups, each 200 x 200: friends, rating, letter, stars and cottage.
+
+wallpaper: a seamless tile, 240 x 240.
+"""
 
 from kit import BLUE, CREAM, GREEN, PURPLE, WHITE, Sheet, at, centred, circle, edge, line, pad, rect
 from kit import shadow, shine, solid
 from motifs import garden
 from motifs.treasure import heart, star
+from pictures.splash import wallpaper
 
 sheet = Sheet("menu", frame=centred(200, 200))
 
@@ -51,3 +55,6 @@ def stars():
 @sheet.picture()
 def cottage():
     return [pad(-96, 62, 192, 20, 10, GREEN), at(0, 68, garden.cottage(), scale=0.32)]
+
+
+sheet.add("wallpaper", wallpaper("#27a3ad"), frame=centred(240, 240))

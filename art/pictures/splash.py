@@ -91,12 +91,12 @@ def background():
     ]
 
 
-@sheet.picture(frame=centred(240, 240))
-def pattern():
+def wallpaper(colour):
+    """A seamless tile, 240 x 240."""
     motifs = ((-60, -60, chores.sofa), (60, -60, star), (-60, 60, chores.paintroller), (60, 60, chores.plant))
     shapes = [at(x, y, draw(), scale=0.72, turn=x * y / 300) for x, y, draw in motifs]
     dots = [twinkle(x, y, 8) for x in (-120, 0, 120) for y in (-120, 0, 120)]
-    return [rect(-120, -120, 240, 240, 0, "#7b52c4"), at(0, 0, silhouette(WHITE, shapes, dots), opacity=0.1)]
+    return [rect(-120, -120, 240, 240, 0, colour), at(0, 0, silhouette(WHITE, shapes, dots), opacity=0.1)]
 
 
 def add_tip(name, before, after):
@@ -128,4 +128,5 @@ add_tip(
         at(74, 52, chores.plant(), scale=0.9),
     ],
 )
+sheet.add("pattern", wallpaper("#7b52c4"), frame=centred(240, 240))
 sheet.add("logo", logo(), frame=centred(820, 400))

@@ -12,6 +12,7 @@ void EconomyTest::OpenMap(const std::function<void()>& prepare) {
     Record().SetIsNewAreaStartStoryNotShown(0);
     Record().SetIsPlayButtonTutorialShown(1);
     Record().SetIsPrivacyTermsAccepted(1);
+    Record().SetConversationIndex(3);
     Record().SetIsFreshGameStarted(0);
     Record().SetTodoList({{static_cast<Tasks::TaskID>(4)}});
     Prefs().SetInt(Pref::kIsSplashShowing, 0);
