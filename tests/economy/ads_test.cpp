@@ -46,7 +46,7 @@ TEST_P(Videos, TheMapPaysForThreeAndTheLifeShopForOne) {
 }
 
 TEST_P(Videos, ALevelPaysMovesAndThenDoubleCoins) {
-    StartLevel(1, R"({"moves": 1, "targets": [{"kind": "Red", "count": 2}],
+    StartLevel(12, R"({"moves": 1, "targets": [{"kind": "Colors", "count": [2]}],
                       "rows": ["rrbbg", "bbggb", "ggbbg", "bbggb", "ggbbg"]})",
                [this] { StartNetwork(); });
     const int coins = Record().Coins();
@@ -65,7 +65,7 @@ TEST_P(Videos, ALevelPaysMovesAndThenDoubleCoins) {
     game->Wait(2);
     EXPECT_EQ(Record().isLastMatchWon_GemsAmount(), 2 * reward);
     EXPECT_EQ(Record().Coins(), coins);
-    EXPECT_EQ(Shown(), 2);
+    EXPECT_EQ(Shown(), 3) << "two videos, and the interstitial after the win";
 }
 
 TEST_P(Videos, OnlyTheFallbackPaysForASkippedOne) {

@@ -2,22 +2,21 @@
 
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
-#include "engine/data/resources.h"
 
 namespace Corvella::Scripts {
 
 void EconomyTest::OpenMap(const std::function<void()>& prepare) {
-    Launch("");
-    Instantiate(*Resources::Template("Shared/Services"));
-    Record().SetIsNewAreaStartStoryNotShown(0);
-    Record().SetIsPlayButtonTutorialShown(1);
-    Record().SetIsPrivacyTermsAccepted(1);
-    Record().SetConversationIndex(3);
-    Record().SetIsFreshGameStarted(0);
-    Record().SetTodoList({{static_cast<Tasks::TaskID>(4)}});
-    Prefs().SetInt(Pref::kIsSplashShowing, 0);
-    if (prepare) prepare();
-    game->LoadScene("2_MAP");
+    JourneyTest::OpenMap(1, kEasy, [&] {
+        Record().SetIsNoAdvertisements(1);
+        Record().SetIsStarterPackPurchased(0);
+        Record().SetIsPlayButtonTutorialShown(1);
+        Record().SetConversationIndex(3);
+        Record().SetIsPrivacyTermsAccepted(1);
+        Record().SetIsFreshGameStarted(0);
+        Record().SetTodoList({{static_cast<Tasks::TaskID>(4)}});
+        Prefs().SetInt(Pref::kWasPlayButtonClickedOnSplash, 0);
+        if (prepare) prepare();
+    });
     game->Wait(1);
 }
 

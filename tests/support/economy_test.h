@@ -2,13 +2,12 @@
 
 #include <array>
 
-#include "core/save/player_progress_data.h"
-#include "tests/support/level_test.h"
+#include "tests/support/journey_test.h"
 
 namespace Corvella::Scripts {
 
 /// Plays the map of a player who has seen its stories and hints.
-class EconomyTest : public LevelTest {
+class EconomyTest : public JourneyTest {
 protected:
     /// Coins, hearts and the seven boosters.
     using Goods = std::array<int, 9>;
@@ -21,7 +20,6 @@ protected:
     void StayAway(std::chrono::seconds span);
     void WatchVideo();
 
-    static PlayerProgressData& Record() { return *PlayerProgressData::Instance; }
     static Goods Owned();
     static Goods GainedSince(const Goods& before);
     static bool IsOpen(const std::string& popup);
