@@ -23,4 +23,5 @@ def plot(rates):
     points = " ".join(f"{x_of(number)},{y_of(rate)}" for number, rate in sorted(rates.items()))
     parts.append(f'<polyline points="{points}" fill="none" stroke="#8d5bd6"/>')
     parts.append(label(WIDTH / 2, 24, "The reference player's win rate by level, on seeds that the tuning did not use"))
-    return f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">\n' + "\n".join(parts) + "\n</svg>\n"
+    opening = f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}">'
+    return "\n".join([opening, *parts, "</svg>\n"])

@@ -10,6 +10,7 @@ from patterns import SHAPES, Cell
 SIZES = ((9, 9), (9, 9), (9, 8), (8, 9), (8, 8), (7, 9), (9, 7))
 MOST_TARGETS = 3
 LEAST_ROOM = 26  # Plain tiles on the board at the start.
+LEAST_PIECES = 12
 PRESSURES = range(-3, 5)
 
 # How the colours and the layers of a motif's pieces vary over it.
@@ -53,7 +54,8 @@ class Composition:
         for index, kind in enumerate(kinds):
             self.add(kind, spare_targets=MOST_TARGETS - len(kinds) if index == 0 else 0)
         self.add_color_target()
-        if sum(self.is_open(cell.x, cell.y) for cell in self.cells) < LEAST_ROOM:
+        room = sum(self.is_open(cell.x, cell.y) for cell in self.cells)
+        if room < LEAST_ROOM or len(self.blocks) < LEAST_PIECES:
             raise Unsuitable
 
     def is_free(self, x, y):
@@ -90,7 +92,8 @@ class Composition:
     def block_of(kind, color, layer):
         if kind.overlay:
             return {"piece": "Item", "color": color, "overlay": kind.name} if kind.colored else {"overlay": kind.name}
-        return {"piece": kind.name} | ({"color": color} if kind.colored else {}) | ({"layer": layer} if kind.layers else {})
+        block = {"piece": kind.name} | ({"color": color} if kind.colored else {})
+        return block | ({"layer": layer} if kind.layers else {})
 
     def place(self, kind, cell, block):
         footprint = [(cell.x, cell.y)]

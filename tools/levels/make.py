@@ -20,22 +20,24 @@ BY_HAND = set(range(1, 31)) | {kind.first_level for kind in KINDS}
 MOVES = range(15, 41)
 
 # The win rates aimed at, by the last digit of the level's number: each climb ends in a rest.
-RHYTHM = (0.48, 0.84, 0.76, 0.68, 0.58, 0.82, 0.72, 0.52, 0.8, 0.64)
+RHYTHM = (0.52, 0.84, 0.76, 0.68, 0.58, 0.82, 0.72, 0.55, 0.8, 0.64)
 TOLERANCE = 0.07
 
 SCREENING_SEEDS = range(1, 9)
-TUNING_SEEDS = range(101, 149)
+TUNING_SEEDS = range(101, 161)
 MEASURING_SEEDS = range(1001, 1041)
 
 
 def goal_of(number):
-    return 1 if number <= 20 else RHYTHM[number % len(RHYTHM)]
+    if number <= 20:
+        return 1
+    return max(RHYTHM) if number > 30 and number in BY_HAND else RHYTHM[number % len(RHYTHM)]
 
 
 def best_moves(number, results):
     """The limit that comes nearest to the goal. The first levels get room to spare, for players still learning."""
     nearest = min(MOVES, key=lambda moves: abs(referee.win_rate(results, moves) - goal_of(number)))
-    return min(nearest + 3, MOVES[-1]) if number <= 20 else nearest
+    return min(nearest + 1, MOVES[-1]) if number <= 20 else nearest
 
 
 def record(number, results):

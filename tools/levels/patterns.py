@@ -50,9 +50,8 @@ SHAPES = {
     "mushroom": lambda c: (c.side < 2 and c.up < 2) or c.side + c.y < 1,
     "bottle": lambda c: c.side < 2 and c.y < 2,
     "cross": lambda c: c.side == 0 and min(c.y, c.up) < 2,
-    "eye": lambda c: c.axis == 0 and c.belt == 0,
-    "mask": lambda c: c.side == 2 and c.y == 2,
-    "butterfly": lambda c: (c.axis == 0 and 0 in (c.y, c.up)) or (c.side == 0 and c.belt == 0),
+    "bow": lambda c: c.axis + min(c.y, c.up) < 2 and c.side > 2,
+    "shield": lambda c: c.side + c.up < 2 or (c.y == 0 and c.axis < 2),
     "twins": lambda c: c.axis == 0 and c.width % 2 == 1 and c.up < 4,
 }
 

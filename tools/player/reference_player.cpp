@@ -29,6 +29,8 @@ ReferencePlayer::Outcome ReferencePlayer::PlayOut() {
     for (int idleTaps = 0; idleTaps < kMostIdleTaps;) {
         std::optional<Vec2> tap;
         if (!game_.WaitUntil([&] { return isOver() || (IsMyTurn() && (tap = ChooseTap())); }, kPatience)) break;
+        // The last move's blasts may still complete the targets behind the offer of more moves.
+        if (level->GetGameState() == GameState::Prefailed) game_.WaitUntil([&] { return level->IsDecided(); }, 2);
         if (isOver()) return level->AreAllTargetsCompleted() ? Outcome::Won : Outcome::OutOfMoves;
 
         const int movesBefore = level->moves->GetValue();
