@@ -59,10 +59,10 @@ void Engine::RunGameFrame() {
     scenes_.Step();
     input_.BeginFrame();
     world_.RunStarts(nullptr);
-    while (time_.TakeFixedStep()) {
-        world_.RunFixedUpdates();
-        physics_.SweepTriggers();
-    }
+    int steps = 0;
+    for (; time_.TakeFixedStep(); ++steps) world_.RunFixedUpdates();
+    // One sweep covers all that a trigger did in the steps of a frame.
+    if (steps > 0) physics_.SweepTriggers();
     world_.RunUpdates(nullptr);
     scheduler_.StepRoutines(false);
     scheduler_.StepMotions();

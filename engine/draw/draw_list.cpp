@@ -33,6 +33,8 @@ void DrawList::Walk(const Object& object, const Appearance& parent) {
     };
     forEachVisual([&](Visual& visual) { visual.Enclose(own); });
 
+    if (purpose_ == Purpose::Pointing && own.grouping == Appearance::Grouping::Group) return;
+
     ++visited_;
     if (own.grouping != Appearance::Grouping::Group || own.groupIndex == 0) own.groupIndex = visited_;
     forEachVisual([&](Visual& visual) {
@@ -45,7 +47,8 @@ void DrawList::Walk(const Object& object, const Appearance& parent) {
 
 void DrawList::Add(Drawable& drawable, const Appearance& appearance) {
     using enum Appearance::Grouping;
-    if (purpose_ == Purpose::Drawing && appearance.alpha * drawable.color.a <= 0) return;
+    const bool isInvisible = appearance.alpha * drawable.color.a <= 0;
+    if (purpose_ == Purpose::Drawing ? isInvisible : appearance.grouping != Canvas) return;
 
     const bool sortsItself = appearance.grouping == None || (appearance.grouping == Canvas && drawable.layer);
     const Sorting sorting =

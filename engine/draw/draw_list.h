@@ -17,7 +17,7 @@ public:
         int orderInGroup;
     };
 
-    /// The pointer does not see punches and shakes.
+    /// The pointer sees only what is on a canvas, and no punches or shakes.
     enum class Purpose { Drawing, Pointing };
 
     const std::vector<const Item*>& Build(const Object& root, Purpose purpose);
