@@ -49,8 +49,13 @@ def side_walls():
     return wall_finishes(wallpaper(MINT, bubbles, 80), stripes(PEACH, CREAM, 70), slats(SKY, 30))
 
 
+def in_kitchen(x, height=0):
+    """The units are seen from their left, so each stands a hair in front of its neighbour to the right."""
+    return back.against(x, height).moved(z=shell.width / 2 - x)
+
+
 def snack_bar(colour, front, splashback, top):
-    wall = decal(faced(BAR_WIDTH + 14, 230, splashback))
+    wall = decal(faced(BAR_WIDTH + 14, 226, splashback))
     return Model(wall, counter(BAR_WIDTH, colour, front, top, depth=76).moved(z=45))
 
 
@@ -131,7 +136,7 @@ room.furnish(
 )
 room.furnish(
     "RELAXINGCHAIR",
-    on_floor(-2.92, 1.2),
+    on_floor(-2.85, 1.15),
     sunbathing.egg_chair(IVORY, LAGOON, SUN),
     sunbathing.peacock_chair(CORAL, IVORY),
     sunbathing.papasan_chair(MARINE, SUN),
@@ -198,14 +203,14 @@ room.furnish(
 )
 room.furnish(
     "BINBAG",
-    on_floor(2.8, 1.35),
+    on_floor(2.8, 1.45),
     poufs.bean_bag(CORAL, line("M-80 -66H80M-80 -36H80M-80 -8H80", IVORY, 12)),
     poufs.frog_bean_bag("#7fd08a"),
     poufs.bean_bag(SUN, [at(x, y, starfish(IVORY, 8)) for x, y in ((-44, -18), (0, -10), (44, -20), (-4, -70))]),
 )
 room.furnish(
     "SIDETABLE",
-    on_floor(2.42, 0.05),
+    on_floor(2.4, 0.35),
     sunbathing.drum_stool(SUN, coconut(), cooler(JUICES[1])),
     sunbathing.tray_table(CORAL, pump_bottle(SUN), plants.succulent()),
     sunbathing.crate_table(IVORY, folded_towels(LAGOON, CORAL), cooler(JUICES[0])),
@@ -261,23 +266,23 @@ room.furnish(
 )
 room.furnish(
     "KITCHENBASE",
-    back.against(BAR_X),
+    in_kitchen(BAR_X),
     snack_bar(CORAL, stripes(IVORY, CORAL, 40), tiles(IVORY, size=(34, 17), grout=MINT, stagger=0.5), OAK),
     snack_bar(OAK, slats(OAK, 14), hexagons(MINT, LAGOON, IVORY, radius=14), IVORY),
     snack_bar(SUN, scales(SUN), terrazzo(IVORY, CORAL, MARINE, SUN), IVORY),
     icon_type="HAMMER",
 )
 room.furnish(
-    "CABINET1", back.against(1.33), *(larder(joinery, 106, drawers=bool(i % 2)) for i, joinery in enumerate(JOINERY))
+    "CABINET1", in_kitchen(1.33), *(larder(joinery, 106, drawers=bool(i % 2)) for i, joinery in enumerate(JOINERY))
 )
 room.furnish(
     "CABINET2",
-    back.against(3.97, 1.96),
+    in_kitchen(3.97, 1.96),
     *map(top_box, JOINERY, (at(0, 0, trophy(), scale=0.8), plants.herb(CORAL, 3), beach_ball())),
 )
 room.furnish(
     "FRIDGE",
-    on_floor(3.97, back.corner.z + 0.01),
+    in_kitchen(3.97),
     appliances.retro_fridge(SUN),
     appliances.glazed_fridge(CORAL),
     appliances.double_fridge(),
@@ -285,7 +290,7 @@ room.furnish(
 )
 room.furnish(
     "BARSTOOL",
-    [on_floor(x, -1.95) for x in (1.9, 2.48, 3.06)],
+    [on_floor(x, -1.95) for x in (1.82, 2.36, 2.9)],
     seating.diner_stool(LAGOON, STEEL, height=78),
     seating.cane_stool(height=72),
     seating.round_stool(CORAL, IVORY, height=78),
@@ -295,7 +300,7 @@ for name, x, displays in (
     ("CABINET4", BAR_X + 0.45, ("open", "closed", "glazed")),
 ):
     units = (wall_units(joinery, 126, display) for joinery, display in zip(JOINERY, displays))
-    room.furnish(name, back.against(x, 1.52), *units, over="KITCHENBASE")
+    room.furnish(name, in_kitchen(x, 1.52), *units)
 room.furnish(
     "ACCESSORIES",
     on_floor(BAR_X, back.corner.z + 0.3, y=COUNTER_HEIGHT / METRE),

@@ -17,7 +17,7 @@ from kit.furniture.trinkets import candle, steaming_cup, teapot
 from kit.furniture.wall_art import sun_mirror
 from kit.room import METRE, Model, Room, Shell, Together, box, cutout, decal, lying, on_floor, publish, shabby
 from kit.room.camera import Layer, Place
-from kit.room.materials import beamed, bricks, chevron, hexagons, panels, planks, scales, slats, stripes
+from kit.room.materials import beamed, bricks, chevron, hexagons, panels, planks, scales, slats, sprig, stripes
 from kit.room.materials import terrazzo, walling, wallpaper
 from kit.room.openings import curtains
 from kit.room.vistas import beach
@@ -46,9 +46,9 @@ def through_doorway(*drawing):
 
 
 def sea_wall(material, coping, crest=None):
-    """Runs across the view, between the sand and the sea."""
-    wall = [faced(WIDTH, 46, material), rect(-WIDTH / 2, -52, WIDTH, 8, 0, soft(coping))]
-    return through_doorway(at(0, -100, crest and at(0, -50, row(60, *[crest] * 10)), wall))
+    """A quarter of the wall between the sand and the sea."""
+    length = WIDTH / 4
+    return [at(0, -58, crest), faced(length, 46, material), rect(-length / 2, -52, length, 8, 0, soft(coping))]
 
 
 def sand_drift():
@@ -57,9 +57,8 @@ def sand_drift():
 
 
 def wall_finishes():
-    frond = at(0, 14, [at(0, 0, plants.leaf(30, 7, "#8fcfb8"), turn=turn) for turn in (-40, 0, 40)])
     return (
-        walling(wallpaper("#d4f0e0", frond, 78), dado=slats(BAMBOO, 13), trim=RATTAN),
+        walling(wallpaper("#d4f0e0", at(0, 0, sprig("#a8dcc4"), scale=1.5), 72), dado=slats(BAMBOO, 13), trim=RATTAN),
         walling(wallpaper("#fde0d6", scallop(BLUSH, 12), 66), dado=panels(IVORY, size=(84, None))),
         walling(planks("#e6dcf6", 30, 900, across=True), dado=scales(LILAC, 16)),
     )
@@ -127,7 +126,7 @@ room.cover(
     shell.ceiling,
     beamed(slats(cabanas.STRAW, 16), WALNUT, pitch=210),
     beamed(planks("#fff4ea", 44), BLUSH),
-    panels("#f3ecfb", size=(160, 140), motif=scallop("#dccff2", 36)),
+    panels("#f3ecfb", size=(160, 140)),
     anchor=(640, 130),
 )
 room.cover("FRONT_WALL", back, *wall_finishes(), anchor=(980, 240))
@@ -135,10 +134,10 @@ room.cover("LEFSIDE_WALL", shell.left, *side_walls(), anchor=(90, 280))
 room.cover("RIGHTSIDE_WALL", shell.right, *side_walls(), anchor=(1190, 280))
 room.furnish(
     "OUTSIDE_WALL",
-    DOORWAY,
+    [DOORWAY.moved(WIDTH * eighths / 8, 100) for eighths in (-3, -1, 1, 3)],
     sea_wall(slats(BAMBOO, 9), WALNUT),
-    sea_wall(bricks(IVORY, DRIFTWOOD), CORAL, crest=plants.bush(9, 1, size=10, fruit=circle(0, 0, 3, CORAL))),
-    sea_wall(hexagons(DRIFTWOOD, "#b9b0c4", SAND, radius=11), IVORY, crest=at(0, -8, scallop(BLUSH, 10))),
+    sea_wall(bricks(IVORY, DRIFTWOOD), CORAL, crest=plants.bush(13, 1, size=11, fruit=circle(0, 0, 3, CORAL))),
+    sea_wall(hexagons(DRIFTWOOD, "#b9b0c4", SAND, radius=11), IVORY, crest=scallop(BLUSH, 12)),
 )
 room.furnish(
     "SHACK",
@@ -153,7 +152,7 @@ room.furnish(
     "WINDOW",
     DOORWAY,
     loggia.folding_doors(JADE, "louvred"),
-    loggia.folding_doors(IVORY, "paned"),
+    loggia.folding_doors(BLUSH, "paned"),
     loggia.folding_doors("#7fb8e6", "porthole"),
     anchor=(470, 280),
 )
@@ -161,8 +160,8 @@ room.furnish(
     "FRAME",
     DOORWAY,
     loggia.bamboo_surround(BAMBOO),
-    loggia.arched_surround(IVORY, CORAL),
-    loggia.fretted_surround(IVORY, HONEY),
+    loggia.arched_surround(SAND, CORAL),
+    loggia.fretted_surround(SEAFOAM, IVORY),
     anchor=(800, 150),
 )
 room.furnish(

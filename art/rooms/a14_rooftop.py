@@ -162,7 +162,7 @@ room.cover(
     coped(bricks("#e08a6a"), IVORY),
     coped(trellis("#3f9f98", "#8fd8c4", 70), IVORY),
     coped(slats("#dba56c", 24), IRON),
-    anchor=(220, 240),
+    anchor=(100, 310),
 )
 room.furnish(
     "TV",
@@ -173,11 +173,11 @@ room.furnish(
 )
 room.furnish(
     "WALL_LIGHT",
-    [house.hung(SOFA_X + side * 0.8, 1.95) for side in (-1, 1)],
+    [house.hung(SOFA_X + side * 0.7, 1.95) for side in (-1, 1)],
     [line("M0 26V44", IRON, 5), at(0, 30, terrace.storm_lantern())],
     at(0, 0, mirrors.shell_sconce(CREAM), scale=1.3),
     at(0, 0, mirrors.globe_sconce(), scale=1.3),
-    anchor=(210, 200),
+    anchor=(140, 190),
 )
 room.furnish(
     "POOL",
@@ -216,9 +216,9 @@ room.furnish(
 room.furnish(
     "SOFA",
     on_floor(SOFA_X, HOUSE_Z + 0.5),
-    seating.spindle_sofa(CREAM, 290, pillows=(TEAL, BERRY, AMBER), frame=WALNUT),
-    seating.shell_sofa(ROSE, 290, pillows=(CREAM, AMBER, TEAL)),
-    seating.club_sofa(INDIGO, 290, pillows=(AMBER, ROSE, CREAM)),
+    seating.spindle_sofa(CREAM, 270, pillows=(TEAL, BERRY, AMBER), frame=WALNUT),
+    seating.shell_sofa(ROSE, 270, pillows=(CREAM, AMBER, TEAL)),
+    seating.club_sofa(INDIGO, 270, pillows=(AMBER, ROSE, CREAM)),
 )
 room.furnish(
     "FIREPLACE",
@@ -265,13 +265,14 @@ room.furnish(
     home_cinema.pod_projector(IVORY),
     icon_type="TOOLBOX",
 )
+hoops = line("M-80 -66H80M-80 -36H80M-80 -8H80", CREAM, 10)
 stars = [at(x, y, twinkle(GOLD)) for x, y in ((-44, -18), (0, -10), (44, -20), (-4, -70), (26, -56))]
 room.furnish(
     "BEANBAG",
     [on_floor(-1.28, -2), on_floor(0.68, -2)],
     Together(poufs.bean_bag(AMBER), poufs.bean_bag(BERRY)),
-    Together(*(poufs.bean_bag(hue, line("M-80 -66H80M-80 -36H80M-80 -8H80", CREAM, 10)) for hue in (TEAL, ROSE))),
-    Together(poufs.bean_bag(VIOLET, stars), poufs.bean_bag(INDIGO, stars)),
+    Together(*(at(0, 0, poufs.bean_bag(hue, hoops), scale=(1.1, 0.8)) for hue in (TEAL, ROSE))),
+    Together(*(at(0, 0, poufs.bean_bag(hue, stars), scale=(0.9, 1.15)) for hue in (VIOLET, INDIGO))),
     anchor=(500, 390),
 )
 room.cover(
@@ -284,10 +285,10 @@ room.cover(
 )
 room.furnish(
     "POT",
-    on_floor(-2.2, -0.35),
-    terrace.urn(IVORY, at(0, -14, plants.bush(28, 1, size=14, fruit=plants.peony(ROSE)))),
-    [at(0, -48, terrace.tuft(VIOLET)), plants.zigzag_pot(TERRACOTTA, CREAM)],
-    at(0, 0, bistro.milk_churn(TEAL, plants.daisy(AMBER)), scale=0.85),
+    on_floor(-3.62, 0.4),
+    at(0, 0, terrace.urn(IVORY, at(0, -14, plants.bush(28, 1, size=14, fruit=plants.peony(ROSE)))), scale=0.8),
+    at(0, 0, plants.zigzag_pot(TERRACOTTA, CREAM), at(0, -52, terrace.tuft(VIOLET)), scale=0.7),
+    at(0, 0, bistro.milk_churn(TEAL, plants.daisy(AMBER)), scale=0.7),
 )
 room.furnish(
     "SCREEN",
@@ -323,7 +324,7 @@ room.furnish(
     terrace.arched_bar_shelves(TEAL),
     terrace.round_bar_shelves(BERRY),
     terrace.open_bar_shelves(WALNUT),
-    anchor=(1010, 240),
+    anchor=(1040, 240),
 )
 room.furnish(
     "BARTABLE",
@@ -332,6 +333,7 @@ room.furnish(
     bar(ROSE, slats(ROSE, 14), BRASS, cocktail(JUICES[2]), novels, pitcher(AMBER), ice_bucket(COPPER)),
     bar(INDIGO, panels(INDIGO, size=(85, None), motif=twinkle(GOLD)), OAK, pineapple(), coconut(), novels),
     icon_type="HAMMER",
+    anchor=(1090, 340),
 )
 room.furnish(
     "BARCHAIR",
@@ -339,6 +341,7 @@ room.furnish(
     seating.round_stool(AMBER, WALNUT, height=80),
     seating.diner_stool(TEAL, height=80),
     seating.cane_stool(height=74),
+    anchor=(980, 390),
 )
 pergola_front = pergola.moved(z=PERGOLA[2] + 12)
 room.furnish(

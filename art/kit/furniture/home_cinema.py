@@ -131,7 +131,8 @@ def slide_projector(colour):
 
 def pod_projector(colour):
     cradle = solid("M-20 0Q-30 -22 -24 -30H24Q30 -22 20 0Z", BRASS)
-    return [_beam(-44), cradle, circle(0, -32, 24, ball(colour), **edge(colour, 1.2)), _lens(-4, -34, 12)]
+    shell = [circle(0, -32, 24, ball(colour), **edge(colour, 1.2)), line("M-10 -36h20m-22 7h24m-22 7h20", IRON, 2.4)]
+    return [_beam(-56), pad(-11, -63, 22, 14, 3, BRASS), cradle, shell]
 
 
 def _lens(x, y, radius):

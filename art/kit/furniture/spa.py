@@ -153,13 +153,12 @@ def tiered_cart(colour, lower):
 
 
 def tea_cart(metal, lower):
+    wheels = [decal(_cartwheel(20, metal), -48, 20, z) for z in (-33, 33)]
     handle = rod(
         [(50, 104, 26), (62, 128, 26), (76, 128, 26), (76, 128, -26), (62, 128, -26), (50, 104, -26)], 3.5, metal
     )
     shelves = [slab(through(arc(0, 0, 50, 30)), (y - 5, y), IVORY) for y in (40, 104)]
-    return _cart(
-        [legs(96, 52, 104, metal, thickness=3.5), handle, decal(_cartwheel(26, metal), -44, 26, 33)], shelves, lower
-    )
+    return _cart([legs(96, 52, 104, metal, thickness=3.5), handle, wheels], shelves, lower)
 
 
 def wicker_cart(wood, lower):

@@ -144,7 +144,7 @@ def papasan_chair(cushion, accent):
     bowl = [_cane_fan(72, RATTAN), circle(0, 0, 62, ball(cushion), **edge(cushion, 1.3)), tufts]
     hollow = [oval(0, 6, 28, 24, ramp(dim(cushion, 0.22), cushion)), at(0, 26, pillow(accent, -10))]
     base = lathe([(46, 0), (34, 18), (42, 36)], RATTAN)
-    return Model(floor_shadow(110, 110, 55), base, cutout(at(0, -78, bowl, hollow, scale=(1, 0.82)), z=48))
+    return Model(floor_shadow(110, 110, 55), base, cutout(at(0, -78, bowl, hollow, scale=(0.94, 0.8))))
 
 
 def _laden(table, things):
