@@ -1,7 +1,7 @@
 #include "board/field.h"
 #include "board/pieces/item.h"
 #include "core/game_manager.h"
-#include "core/popups/popup_manager.h"
+#include "core/preferences.h"
 #include "economy/counters/gui_counter.h"
 #include "tests/support/journey_test.h"
 
@@ -53,6 +53,16 @@ TEST_F(Boosters, EachInLevelBoosterHasItsEffectAndCostsNoMove) {
     }
 }
 
+TEST_F(Boosters, TheTorpedoAndThePotCrossTheLargestBoardFromEdgeToEdge) {
+    StartLevel(22, R"({"targets": [{"kind": "Colors", "count": [900]}], "rows": [
+        "rrbbggyyr", "bbggyyrrb", "rrbbggyyr", "bbggyyrrb", "rrbbggyyr",
+        "bbggyyrrb", "rrbbggyyr", "bbggyyrrb", "rrbbggyyr", "bbggyyrrb"]})");
+    for (const Vec2i corner : {Vec2i{0, 0}, Vec2i{8, 9}}) {
+        EXPECT_EQ(Use("Boosters/Torpedo", corner).size(), 9u);
+        EXPECT_EQ(Use("Boosters/Pot", corner).size(), 10u);
+    }
+}
+
 TEST_F(Boosters, OnlyOneIsArmedAndNoneIsLost) {
     StartLevel(22, kEndless, [] { Record().SetB_Hammer(1); });
     Click("Boosters/Hammer");
@@ -69,7 +79,7 @@ TEST_F(Boosters, OneStillArmedWhenPlayEndsIsRefunded) {
         [] { Manager().moves->SetValue(0); },
         [] { Manager().SetGameState(GameState::PreWin); },
         [this] { game->LoadScene("3_GAME"); },
-        [this] { Relaunch("3_GAME"); },
+        [this] { Relaunch("2_MAP"); },
     };
     for (const auto& end : endings) {
         StartLevel(22, kEndless);
@@ -126,13 +136,14 @@ TEST_F(Boosters, TheUnlockGiftIsGivenOnceHoweverThePopupGoes) {
     const std::function<void()> exits[] = {
         [this] { DoubleClick("BoosterUnlockController::OkButtonClicked"); },
         [this] { PressBack(); },
-        [this] { Relaunch("3_GAME"); },
+        [this] { Relaunch("2_MAP"); },
     };
     for (const auto& leave : exits) {
-        OpenMap(14, kEndless, [] { Record().SetB_Torpedo(0); });
-        game->Wait(5);
-        PopupManager::Instance->BoosterUnlock->Show();
-        game->Wait(1);
+        OpenMap(14, kEndless, [] {
+            Record().SetB_Torpedo(0);
+            Prefs().SetInt("BonusUnlockLastLevel", 1);
+        });
+        WaitFor([this] { return Shows("Torpedo"); });
         leave();
         game->Wait(3);
         EXPECT_EQ(Record().B_Torpedo(), 2);

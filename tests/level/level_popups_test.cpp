@@ -1,6 +1,9 @@
+#include <set>
+
 #include "core/popups/popup_manager.h"
 #include "economy/counters/gui_counter.h"
 #include "engine/base/time.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/journey_test.h"
 
 namespace Corvella::Scripts {
@@ -62,15 +65,39 @@ TEST_F(Winning, ClosingTheGameOnTheResultPaysAtTheNextStart) {
     Win();
     AwaitResult();
     Relaunch();
-    Click("Play");
+    Click("SplashHomeManager::PlayButtonClicked");
     ExpectPaidOnce();
+}
+
+/// Notes what the player has and is owed at every write, which is what a crash at that moment would leave.
+struct AuditingDisk : FailingDisk {
+    void Rename(const std::string& from, const std::string& to) override {
+        if (PlayerProgressData::Instance) {
+            stars.insert(Record().Stars() + std::max(Record().isLastMatchWon_CoinAmount(), 0));
+            coins.insert(Record().Coins() + std::max(Record().isLastMatchWon_GemsAmount(), 0));
+        }
+        FailingDisk::Rename(from, to);
+    }
+
+    std::set<int> stars, coins;
+};
+
+TEST_F(Winning, NoWriteHoldsAWinTwiceOrNotAtAll) {
+    AuditingDisk* disk = nullptr;
+    configure = [&disk](DriverOptions& options) { options.disk.reset(disk = new AuditingDisk); };
+    Win();
+    AwaitResult();
+    disk->stars.clear();
+    disk->coins.clear();
+    Click("MenuComplete::ContinueButtonPressed");
+    ExpectPaidOnce();
+    EXPECT_EQ(disk->stars, std::set{1530});
+    EXPECT_EQ(disk->coins, std::set{205});
 }
 
 TEST_F(Winning, TheVideoDoublesTheCoins) {
     Win();
     DoubleClick("MenuComplete::AdButtonClicked");
-    game->Wait(6);
-    Click("Close");
     Click("MenuComplete::ContinueButtonPressed");
     ExpectPaidOnce(10);
 }
@@ -139,8 +166,6 @@ TEST_F(Losing, TheBoardCanBeLookedAtAndAVideoBuysMoves) {
     EXPECT_FALSE(CanClick("OutOfMoves::BuyContinue"));
     Click("OutOfMoves::TopToReturnOutOfMovePopup");
     DoubleClick("OutOfMoves::WatchVideoButtonClicked");
-    game->Wait(6);
-    Click("Close");
     WaitForState(GameState::Playing);
     EXPECT_EQ(Now().moves, 5);
     EXPECT_EQ(Record().Coins(), 200);

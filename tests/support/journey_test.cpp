@@ -2,6 +2,7 @@
 
 #include "core/preferences.h"
 #include "engine/data/resources.h"
+#include "home/map/map_manager.h"
 #include "level/data/level.h"
 
 namespace Corvella::Scripts {
@@ -14,13 +15,17 @@ void JourneyTest::OpenMap(int level, const std::string& file, const std::functio
     Record().SetTutorialOfBoosterShown(level);
     Record().SetIsSingleBonusTutorialShown(0);
     Record().SetIsDoubleBonusTutorialShown(0);
+    Record().SetConversationIndex(1);
     Record().SetIsNewAreaStartStoryNotShown(0);
     Record().SetIsNoAdvertisements(0);
     Record().SetIsStarterPackPurchased(1);
     Record().SetDailyBonusRegisteredRealDay(15);
     Prefs().SetInt(Pref::kIsSplashShowing, 0);
+    Prefs().SetInt(Pref::kWasPlayButtonClickedOnSplash, 1);
+    Record().SetIsPrivacyTermsAccepted(1);
     if (prepare) prepare();
     game->LoadScene("2_MAP");
+    WaitFor([] { return !MapManager::Instance->isMenuButtonsInputRestricted; });
 }
 
 void JourneyTest::Play() {
