@@ -63,6 +63,17 @@ TEST_F(Boosters, TheTorpedoAndThePotCrossTheLargestBoardFromEdgeToEdge) {
     }
 }
 
+TEST_F(Boosters, TheHammerTakesACageOrOneLayerAndLeavesWhatIsBeneath) {
+    StartLevel(22, R"({"targets": [{"kind": "Colors", "count": [900]}], "rows": ["rrbbg", "bbggr", "r#b2g"]})");
+    EXPECT_EQ(Use("Boosters/Hammer", {1, 2}), Cells{});
+    EXPECT_FALSE(Now().At({1, 2})->overlay);
+    for (int hits = 0; hits < 2; ++hits) {
+        EXPECT_NE(Now().At({3, 2})->type, PIECE_TYPE::COLOR_PIECE);
+        Use("Boosters/Hammer", {3, 2});
+    }
+    EXPECT_EQ(Now().At({3, 2})->type, PIECE_TYPE::COLOR_PIECE);
+}
+
 TEST_F(Boosters, OnlyOneIsArmedAndNoneIsLost) {
     StartLevel(22, kEndless, [] { Record().SetB_Hammer(1); });
     Click("Boosters/Hammer");
