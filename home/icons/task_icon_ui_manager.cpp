@@ -23,7 +23,7 @@ namespace Corvella::Scripts {
 namespace {
 
 constexpr Tasks::TaskID kFirstTask = Tasks::TaskID::A1_LIVING_CLEAN_AREA;
-constexpr Color kShortOfStars{1, 0.3f, 0.3f};
+constexpr Color kShortOfStars{1, 0.42f, 0.42f};
 /// By `PANEL_OPEN_DIRECTION`.
 constexpr std::array<Vec2, 4> kPanelPositions{{{-250, 168}, {338, 168}, {-250, -208}, {338, -208}}};
 

@@ -246,6 +246,21 @@ TEST_F(Renovation, EveryTaskPanelStaysOnScreenAtEveryShape) {
     }
 }
 
+TEST_F(Renovation, EveryTaskOfABuiltInAreaHasItsAnchorAndOptions) {
+    Enter(Designer({A1_LIVING_WALL}));
+    AreaLoaderManager& loader = *AreaLoaderManager::Instance;
+    for (const TaskDataModel& row : TaskList::Instance->TaskDataObj) {
+        if (row.Area > AREAS::CAFE) break;
+        if (DecorationManager::IsCleaningTask(row.TaskID)) {
+            loader.ShowAnotherArea(row.Area);
+            game->Wait(1);
+        } else {
+            EXPECT_TRUE(loader.GetOptionIconsForDecor(row.TaskID)) << NameOf(row.TaskID);
+        }
+        EXPECT_TRUE(loader.GetCurrentAreaController()->GetTaskIconDetails(row.TaskID)) << NameOf(row.TaskID);
+    }
+}
+
 TEST_F(Renovation, CameraSpringsBackFromADragAndAPinch) {
     Enter(Designer({A1_LIVING_WALL}));
     const Rect rest = Camera::MainView();

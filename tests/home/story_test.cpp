@@ -1,4 +1,7 @@
 #include "engine/ui/text_layout.h"
+#include "home/areas/area_loader_manager.h"
+#include "home/areas/area_page_manager.h"
+#include "home/icons/task_icons_manager.h"
 #include "home/story/blue_print_manager.h"
 #include "home/story/conversation_manager.h"
 #include "home/story/load_conversations.h"
@@ -54,6 +57,22 @@ TEST_F(Story, EveryAreaOpensAndClosesWithAStoryThatCannotGetStuck) {
         }
     }
     EXPECT_FALSE(ConversationManager::Instance->isConversationAvailable(750));
+}
+
+TEST_F(Story, OpeningStoryWaitsForItsAreaAndKeepsItsIconsHidden) {
+    PlayerData record = Designer({TaskID::A2_KITCHEN_CLEAN_AREA});
+    record.CurrentAreaID = AREAS::KITCHEN;
+    Enter(record);
+    Record().SetIsNewAreaStartStoryNotShown(1);
+    AreaPageManager::Instance->ViewPageButtonClicked(AREAS::KITCHEN);
+    WaitFor([] { return TextWriter::TextWriterRef->isTextTyping(); });
+    EXPECT_FALSE(AreaLoaderManager::Instance->IsChangingArea());
+    EXPECT_FALSE(TaskIconsManager::Instance->TaskIconsArtObj->IsActive());
+    SkipStory();
+    WaitFor([] { return !BluePrintManager::Instance->IsShowing(); });
+    DragIcon(TaskID::A2_KITCHEN_CLEAN_AREA);
+    WaitForCompletion();
+    EXPECT_EQ(Saved().DecorOptionSelectedList[1].DecorOptionStatus[0], '1');
 }
 
 TEST_F(Story, BlueprintFromTheHudClosesOnATouch) {
