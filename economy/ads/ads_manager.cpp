@@ -11,7 +11,7 @@
 namespace Corvella::Scripts {
 namespace {
 
-bool AreInterstitialsAllowed() { return PlayerProgressData::Instance->isNoAdvertisements() > 0; }
+bool AreInterstitialsAllowed() { return Record().isNoAdvertisements() > 0; }
 
 void Redeem(GlobalManager& global, RewardedVideoPlacement placement) {
     switch (placement) {
@@ -48,7 +48,7 @@ void AdsManager::ShowInterstitialScreenAd() {
 }
 
 bool AdsManager::isApplicableToShowResultScreenAds() const {
-    const int level = PlayerProgressData::Instance->MatchLevelNum();
+    const int level = Record().MatchLevelNum();
     return level > 6 || (level >= 3 && level % 2 == 0);
 }
 
@@ -69,9 +69,9 @@ void AdsManager::RedeemWatchVideoReward() {
 }
 
 void AdsManager::IncrementAdvertisemntShowCount() {
-    PlayerProgressData::Instance->SetAdvertisementShownCount(GetAdvertisementShownCount() + 1);
+    Record().SetAdvertisementShownCount(GetAdvertisementShownCount() + 1);
 }
 
-int AdsManager::GetAdvertisementShownCount() const { return PlayerProgressData::Instance->AdvertisementShownCount(); }
+int AdsManager::GetAdvertisementShownCount() const { return Record().AdvertisementShownCount(); }
 
 }  // namespace Corvella::Scripts

@@ -21,8 +21,6 @@ namespace {
 
 using enum CURRENCY_TYPE;
 
-PlayerProgressData& Progress() { return *PlayerProgressData::Instance; }
-
 int Today() { return DayOfMonth(ServerTime::Instance->serverTime); }
 int Yesterday() { return DayOfMonth(ServerTime::Instance->serverTime - std::chrono::days(1)); }
 
@@ -59,18 +57,18 @@ void DailyBonusManager::OnStart() {
 void DailyBonusManager::OnDisable() { ServerTime::OnDateReceived.Unsubscribe(this); }
 
 bool DailyBonusManager::isEligibleForDailyBonus() const {
-    return ServerTime::Instance->dateReceived && Progress().DailyBonusRegisteredRealDay() != Today();
+    return ServerTime::Instance->dateReceived && Record().DailyBonusRegisteredRealDay() != Today();
 }
 
-int DailyBonusManager::GetConsecutiveDayNumber() const { return Progress().DailyBonusConsecutiveDaysCount(); }
+int DailyBonusManager::GetConsecutiveDayNumber() const { return Record().DailyBonusConsecutiveDaysCount(); }
 
 void DailyBonusManager::CalculateDailyBonusStatus() {
     if (!ServerTime::Instance->dateReceived || !PlayerProgressData::Instance) return;
-    const int lastDay = Progress().DailyBonusRegisteredRealDay();
-    if (lastDay != Today() && lastDay != Yesterday()) Progress().SetDailyBonusConsecutiveDaysCount(0);
+    const int lastDay = Record().DailyBonusRegisteredRealDay();
+    if (lastDay != Today() && lastDay != Yesterday()) Record().SetDailyBonusConsecutiveDaysCount(0);
     if (TrackFill() < 1) return;
-    Progress().SetDailyBonusNormalPlayCount(0);
-    Progress().SetDailyBonusNormalBoxesRewared(0);
+    Record().SetDailyBonusNormalPlayCount(0);
+    Record().SetDailyBonusNormalBoxesRewared(0);
 }
 
 void DailyBonusManager::ShowDailyBonus() {
@@ -103,8 +101,8 @@ void DailyBonusManager::CollectButtonPressed() {
     PlaySound(Sound::ButtonClick);
     DailyBonusArtRoot->SetActive(false);
     OpenGiftBox(GetDayRewards(offeredDay_));
-    Progress().SetDailyBonusRegisteredRealDay(Today());
-    Progress().SetDailyBonusConsecutiveDaysCount(offeredDay_);
+    Record().SetDailyBonusRegisteredRealDay(Today());
+    Record().SetDailyBonusConsecutiveDaysCount(offeredDay_);
     CallAfter(2, [] { PopupManager::Instance->isOutSidePopupOpened = false; });
 }
 
@@ -122,18 +120,18 @@ RewardList DailyBonusManager::GetDayRewards(int DayID_) {
     return kRewards[std::clamp(DayID_, 1, kDays) - 1];
 }
 
-float DailyBonusManager::TrackFill() const { return Progress().DailyBonusNormalPlayCount() / MaxNormalDayCount; }
+float DailyBonusManager::TrackFill() const { return Record().DailyBonusNormalPlayCount() / MaxNormalDayCount; }
 int DailyBonusManager::TrackBoxesReached() const { return static_cast<int>(Clamp01(TrackFill()) * kTrackBoxes); }
 
 void DailyBonusManager::AddShowNormalDay() {
-    Progress().SetDailyBonusNormalPlayCount(Progress().DailyBonusNormalPlayCount() + 1);
+    Record().SetDailyBonusNormalPlayCount(Record().DailyBonusNormalPlayCount() + 1);
     TargetAmount = TrackFill();
     isProgressBarIncrementEnabled = true;
 }
 
 void DailyBonusManager::SetNormalDailyBonusStatus() {
     LoadingBarObj->fillAmount = TrackFill();
-    const int taken = std::min(TrackBoxesReached(), Progress().DailyBonusNormalBoxesRewared());
+    const int taken = std::min(TrackBoxesReached(), Record().DailyBonusNormalBoxesRewared());
     for (int box = 0; box < kTrackBoxes; ++box) {
         GiftBoxes[box]->SetActive(box >= taken);
         TickMarkOverGiftBoxes[box]->SetActive(box < taken);
@@ -142,8 +140,8 @@ void DailyBonusManager::SetNormalDailyBonusStatus() {
 
 void DailyBonusManager::CheckForReaward() {
     const int reached = TrackBoxesReached();
-    if (reached > Progress().DailyBonusNormalBoxesRewared()) {
-        Progress().SetDailyBonusNormalBoxesRewared(reached);
+    if (reached > Record().DailyBonusNormalBoxesRewared()) {
+        Record().SetDailyBonusNormalBoxesRewared(reached);
         OpenGiftBox(GetGiftBoxReward(reached));
     }
     SetNormalDailyBonusStatus();

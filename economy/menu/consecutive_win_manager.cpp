@@ -32,7 +32,7 @@ void ConsecutiveWinManager::OnStart() {
 }
 
 void ConsecutiveWinManager::InitializeBar() {
-    WonMatches = PlayerProgressData::Instance->ConsecutiveLevelWinsCount();
+    WonMatches = Record().ConsecutiveLevelWinsCount();
     TargetAmount = static_cast<float>(WonMatches) / static_cast<float>(TotalMatches);
     ProgressBarStatusText->SetText(fmt::format("{} / {}", WonMatches, TotalMatches));
     IconProgressBarStatusText->SetText(fmt::format("{}/{}", WonMatches, TotalMatches));

@@ -82,7 +82,7 @@ void HomePageManager::IncrementLevelNumberWithEffect() {
     LevelButtonEffect->SetActive(true);
     ShakeLevelButton();
     PlaySound(Sound::Moves_Booster_Conver);
-    LevelSelectRef->SetLevelButtonLevelText(PlayerProgressData::Instance->MatchLevelNum());
+    LevelSelectRef->SetLevelButtonLevelText(Record().MatchLevelNum());
 }
 
 }  // namespace Corvella::Scripts

@@ -39,8 +39,7 @@ void LevelSelectionManager::PlayButtonPressed() {
 void LevelSelectionManager::LeftArrowPressed() { MoveLevelBy(-1); }
 
 void LevelSelectionManager::RightArrowPressed() {
-    PlayerProgressData& progress = *PlayerProgressData::Instance;
-    progress.SetConsecutiveLevelWinsCount(progress.ConsecutiveLevelWinsCount() + 1);
+    Record().SetConsecutiveLevelWinsCount(Record().ConsecutiveLevelWinsCount() + 1);
     MoveLevelBy(1);
 }
 

@@ -21,7 +21,7 @@ void MainMenu::Describe(Type<MainMenu>& type) { type.Extends<Popup>().Operation(
 
 void MainMenu::StartGame() {
     const GameSettings& settings = GameSettings::Load();
-    const bool isPastFirstLevels = PlayerProgressData::Instance->MatchLevelNum() > settings.afterLevel;
+    const bool isPastFirstLevels = Record().MatchLevelNum() > settings.afterLevel;
     switch (settings.mapType) {
         case MapTypes::GridLevels: return OpenScene(GameManager::MAP_SCENE);
         case MapTypes::ScrollingsMap: return OpenScene(isPastFirstLevels ? "map" : GameManager::GAMEPLAY_SCENE);

@@ -25,23 +25,23 @@ struct Product {
 };
 
 constexpr int kNoCard = 0;
-constexpr std::string_view kStarterOffer = "com.hollivar.offer.starter";
+constexpr std::string_view kStarterOffer = PurchaseManager::PRODUCT_ID_STARTER_OFFER;
 constexpr int kLastRetry = 5;
 constexpr float kRetryDelayStep = 10;
 
 constexpr Product kProducts[] = {
-    {"com.hollivar.store.gem.saver", "$ 0.99", 7},
-    {"com.hollivar.store.gem.jewel", "$ 4.99", 8},
-    {"com.hollivar.store.gem.party", "$ 9.99", 9},
-    {"com.hollivar.store.gem.elite", "$ 19.99", 10},
-    {"com.hollivar.store.gem.special", "$ 39.99", 11},
-    {"com.hollivar.store.gem.royale", "$ 79.99", 12},
-    {"com.hollivar.store.pack.value", "$ 1.99", 1},
-    {"com.hollivar.store.pack.master", "$ 7.99", 2},
-    {"com.hollivar.store.pack.designer", "$ 14.99", 3},
-    {"com.hollivar.store.pack.vip", "$ 34.99", 4},
-    {"com.hollivar.store.pack.superstar", "$ 49.99", 5},
-    {"com.hollivar.store.pack.grand", "$ 99.99", 6},
+    {PurchaseManager::PRODUCT_STORE_GEMS1, "$ 0.99", 7},
+    {PurchaseManager::PRODUCT_STORE_GEMS2, "$ 4.99", 8},
+    {PurchaseManager::PRODUCT_STORE_GEMS3, "$ 9.99", 9},
+    {PurchaseManager::PRODUCT_STORE_GEMS4, "$ 19.99", 10},
+    {PurchaseManager::PRODUCT_STORE_GEMS5, "$ 39.99", 11},
+    {PurchaseManager::PRODUCT_STORE_GEMS6, "$ 79.99", 12},
+    {PurchaseManager::PRODUCT_ID_VALUE_PACK, "$ 1.99", 1},
+    {PurchaseManager::PRODUCT_ID_MASTER_PACK, "$ 7.99", 2},
+    {PurchaseManager::PRODUCT_ID_DESIGNER_PACK, "$ 14.99", 3},
+    {PurchaseManager::PRODUCT_ID_VIP_PACK, "$ 34.99", 4},
+    {PurchaseManager::PRODUCT_ID_SUPERSTAR_PACK, "$ 49.99", 5},
+    {PurchaseManager::PRODUCT_ID_GRAND_PACK, "$ 99.99", 6},
     {kStarterOffer, "$ 1.99", kNoCard},
 };
 
@@ -63,8 +63,7 @@ bool CanDeliver() {
 }
 
 void Deliver(std::string_view productId) {
-    PlayerProgressData& progress = *PlayerProgressData::Instance;
-    progress.SetRealPurchasesCount(progress.RealPurchasesCount() + 1);
+    Record().SetRealPurchasesCount(Record().RealPurchasesCount() + 1);
     if (productId == kStarterOffer) return GlobalManager::Instance->DeliverOfferPackItems(OFFER_PACKS::STARTER);
     const Product* product = std::ranges::find(kProducts, productId, &Product::id);
     if (product != std::end(kProducts)) GlobalManager::Instance->DeliverPurchasedShopItems(product->card);

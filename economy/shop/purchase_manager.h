@@ -15,6 +15,20 @@ public:
     static void Describe(Type<PurchaseManager>& type);
     static inline Ref<PurchaseManager> instance;
 
+    static constexpr std::string_view PRODUCT_STORE_GEMS1 = "com.hollivar.store.gem.saver";
+    static constexpr std::string_view PRODUCT_STORE_GEMS2 = "com.hollivar.store.gem.jewel";
+    static constexpr std::string_view PRODUCT_STORE_GEMS3 = "com.hollivar.store.gem.party";
+    static constexpr std::string_view PRODUCT_STORE_GEMS4 = "com.hollivar.store.gem.elite";
+    static constexpr std::string_view PRODUCT_STORE_GEMS5 = "com.hollivar.store.gem.special";
+    static constexpr std::string_view PRODUCT_STORE_GEMS6 = "com.hollivar.store.gem.royale";
+    static constexpr std::string_view PRODUCT_ID_VALUE_PACK = "com.hollivar.store.pack.value";
+    static constexpr std::string_view PRODUCT_ID_MASTER_PACK = "com.hollivar.store.pack.master";
+    static constexpr std::string_view PRODUCT_ID_DESIGNER_PACK = "com.hollivar.store.pack.designer";
+    static constexpr std::string_view PRODUCT_ID_VIP_PACK = "com.hollivar.store.pack.vip";
+    static constexpr std::string_view PRODUCT_ID_SUPERSTAR_PACK = "com.hollivar.store.pack.superstar";
+    static constexpr std::string_view PRODUCT_ID_GRAND_PACK = "com.hollivar.store.pack.grand";
+    static constexpr std::string_view PRODUCT_ID_STARTER_OFFER = "com.hollivar.offer.starter";
+
     void InitializePurchasing();
     void MyInitialize() { InitializePurchasing(); }
     void TryInitializationAgain() { InitializePurchasing(); }

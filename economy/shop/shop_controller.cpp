@@ -49,7 +49,7 @@ void ShopController::OnEnable() {
 }
 
 void ShopController::OnStart() {
-    if (CoinHudText) CoinHudText->SetNumber(PlayerProgressData::Instance->Coins());
+    if (CoinHudText) CoinHudText->SetNumber(Record().Coins());
 }
 
 void ShopController::ClosePopup() {

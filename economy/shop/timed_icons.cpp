@@ -44,8 +44,8 @@ void OfferDisplayIconsManager::Describe(Type<OfferDisplayIconsManager>& type) {
 
 void OfferDisplayIconsManager::OnStart() {
     Follow(GAME_TIMERS::PRIMARY_OFFER_TIMER, [this](bool running) {
-        SetIconVisiblity(PlayerProgressData::Instance->CurrentlyRunningPrimaryOfferPack(), running);
-        if (!running) PlayerProgressData::Instance->SetCurrentlyRunningPrimaryOfferPack(OFFER_PACKS::NONE);
+        SetIconVisiblity(Record().CurrentlyRunningPrimaryOfferPack(), running);
+        if (!running) Record().SetCurrentlyRunningPrimaryOfferPack(OFFER_PACKS::NONE);
     });
 }
 
@@ -67,8 +67,8 @@ void EventsDisplayIconsManager::OnStart() {
     Follow(GAME_TIMERS::EVENT_STEPS_TOP,
            [this](bool running) { SetIconVisiblity(EVENTS_PACK::COLLECT_STEP_REWARD, running); });
     Follow(GAME_TIMERS::EVENT_TIMER_SLOT_1, [this](bool running) {
-        SetIconVisiblity(PlayerProgressData::Instance->CurrentlyRunningSlotOneEvent(), running);
-        if (!running) PlayerProgressData::Instance->SetCurrentlyRunningSlotOneEvent(EVENTS_PACK::NONE);
+        SetIconVisiblity(Record().CurrentlyRunningSlotOneEvent(), running);
+        if (!running) Record().SetCurrentlyRunningSlotOneEvent(EVENTS_PACK::NONE);
     });
 }
 

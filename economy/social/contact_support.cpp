@@ -36,11 +36,10 @@ void ContactSupport::SendMail() {
 
 void ContactSupport::SendMailComingSoon() {
     GlobalManager::Instance->isComingSoonMailedOnce = true;
-    const PlayerProgressData& progress = *PlayerProgressData::Instance;
-    const auto completed = static_cast<AREAS>(static_cast<int>(progress.CurrentAreaID()) - 1);
+    const auto completed = static_cast<AREAS>(static_cast<int>(Record().CurrentAreaID()) - 1);
     OpenMail(ServiceSettings::Load().contactMailbox,
              fmt::format("HOLLIVAR - {} |  | Completed : {}-{} | {}", Services().device->AppVersion(),
-                         NameOf(completed), progress.MatchLevelNum(), Translate("pleasemail")),
+                         NameOf(completed), Record().MatchLevelNum(), Translate("pleasemail")),
              Translate("pleasemail") + "\n\n" + Translate("pleasewrite"));
 }
 

@@ -23,7 +23,7 @@ constexpr int kFirstShareCoins = 50;
 constexpr char kShareFile[] = "ShareImage.png";
 constexpr char kMessenger[] = "com.whatsapp";
 
-bool IsFirstShare() { return PlayerProgressData::Instance->GameShareCount() <= 0; }
+bool IsFirstShare() { return Record().GameShareCount() <= 0; }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void ShareGame::OnFocus(bool focused) {
 void ShareGame::GiveShareRewardIfAny() {
     if (IsFirstShare()) {
         RewardManager::Instance->ShowRewardToPlayer({CURRENCY_TYPE::COINS, kFirstShareCoins});
-        PlayerProgressData::Instance->SetGameShareCount(1);
+        Record().SetGameShareCount(1);
         AnalyticsManager::LogShareAction("REWARDED");
     }
     CloseButtonClicked();

@@ -78,6 +78,14 @@ TEST_F(Lives, ABackwardClockAndAnUnreadableDateCountAsNoTime) {
     EXPECT_EQ(Record().Hearts(), 3);
 }
 
+TEST_F(Lives, HeartsThatCameBackWhileTheShopWasOpenAreNotSold) {
+    OpenMapWith(4);
+    Click("HudController::HeartPlusButtonClicked");
+    StayAway(31min);
+    Click("LifeShop::BuyLife");
+    EXPECT_EQ(Record().Coins(), 200);
+}
+
 TEST_F(Lives, ARefillCostsCoinsOrOpensTheShop) {
     OpenMap([] {
         Record().SetHearts(1);

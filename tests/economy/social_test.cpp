@@ -1,4 +1,6 @@
+#include "core/popups/popup_manager.h"
 #include "economy/social/contact_support.h"
+#include "home/map/map_manager.h"
 #include "platform/bitmap.h"
 #include "tests/support/economy_test.h"
 
@@ -28,6 +30,14 @@ TEST_F(Social, OnlyTheFirstShareIsPaid) {
     const auto& shared = Outside().shareSheet.shared.back();
     EXPECT_EQ(shared.subject, "HOLLIVAR HOME");
     EXPECT_TRUE(platform::ProbePicture(Services().files->Read(shared.file)));
+}
+
+TEST_F(Social, TheBackKeyOnTheRatingLetsAWaitingMapGoOn) {
+    OpenMap();
+    MapManager::Instance->isRateUsShowingAfterAreaComplete = true;
+    PopupManager::Instance->Show("RateUs");
+    PressBack();
+    EXPECT_FALSE(MapManager::Instance->isRateUsShowingAfterAreaComplete);
 }
 
 TEST_F(Social, RatingAndSupportOpenTheirAddresses) {
