@@ -1,11 +1,9 @@
-#include <benchmark/benchmark.h>
-
 #include "board/field.h"
 #include "core/save/player_progress_data.h"
 #include "engine/data/resources.h"
 #include "level/data/level.h"
 #include "level/level_manager.h"
-#include "tools/driver/driver.h"
+#include "tools/bench/frame_times.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -31,18 +29,16 @@ std::unique_ptr<Driver> StartEndlessLevel() {
     return game;
 }
 
-void LevelFrame(benchmark::State& state, bool drawn) {
+void LevelFrameWithoutDrawing(benchmark::State& state) {
     const auto game = StartEndlessLevel();
-    if (drawn) game->Draw();
-    for (auto _ : state) {
-        game->RunFrame();
-        if (drawn) game->Draw();
-    }
+    for (auto _ : state) game->RunFrame();
     state.counters["moves"] = LevelManager::Instance->moveAfterCounter;
 }
 
-BENCHMARK_CAPTURE(LevelFrame, NotDrawn, false)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK_CAPTURE(LevelFrame, Drawn, true)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(5);
+void BusyLevelFrame(benchmark::State& state) { MeasureDrawnFrames(state, *StartEndlessLevel()); }
+
+BENCHMARK(LevelFrameWithoutDrawing)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(BusyLevelFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1800);
 
 }  // namespace
 }  // namespace Corvella::Scripts
