@@ -21,8 +21,11 @@ std::string GameTimerUnit::FormatRemaining(double seconds) {
     constexpr int kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
     const auto whole = static_cast<std::int64_t>(seconds);
     if (seconds > kDay) return FillPlaces(Translate("timer_days"), {std::to_string(whole / kDay + 1)});
-    if (seconds >= kHour) return fmt::format("{:02}h {:02}m", whole / kHour, whole % kHour / kMinute);
-    return fmt::format("{:02}m {:02}s", whole / kMinute, whole % kMinute);
+    const auto inUnits = [](std::string_view key, std::int64_t large, std::int64_t small) {
+        return FillPlaces(Translate(key), {fmt::format("{:02}", large), fmt::format("{:02}", small)});
+    };
+    if (seconds >= kHour) return inUnits("timer_hours", whole / kHour, whole % kHour / kMinute);
+    return inUnits("timer_minutes", whole / kMinute, whole % kMinute);
 }
 
 bool GameTimerUnit::isTimerRunning() const {

@@ -78,7 +78,7 @@ TEST_F(Story, OpeningStoryWaitsForItsAreaAndKeepsItsIconsHidden) {
 TEST_F(Story, BlueprintFromTheHudClosesOnATouch) {
     Enter(Designer({TaskID::A1_LIVING_WALL}));
     Click("HudController::BluePrintButtonClicked");
-    WaitFor([this] { return Shows("Touch to close"); });
+    WaitFor([this] { return Shows("Tap to close"); });
     game->Tap({640, 360});
     WaitFor([] { return !BluePrintManager::Instance->IsShowing(); });
     Click("HudController::TaskButtonPressed");
