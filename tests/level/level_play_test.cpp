@@ -233,6 +233,16 @@ TEST_F(LevelPlay, ClaimedCellsAreNotOfferedToASecondBubble) {
     EXPECT_FALSE(Manager().GetRandomSquareForBubble());
 }
 
+TEST_F(LevelPlay, ABubbleTargetAtZeroIsMetOnlyWhenTheHandWashHasGone) {
+    StartLevel(kLevel, R"({"targets": [{"kind": "HandwashBubbles"}], "legend": {"H": {"piece": "HandwashBubbles"}},
+                           "rows": ["H*gyy"]})");
+    Settle();
+    EXPECT_EQ(Now().targets[0].count, 0);
+    EXPECT_EQ(Now().state, Playing);
+    TapCell(1, 0);
+    WaitForState(PreWin);
+}
+
 TEST_F(LevelPlay, RandomPlayAmongManyBonusesKeepsTheBoardSound) {
     const Rows rows{"........", "..*..@..", "........", ".OO..#..", ".-....-.", "........", "..@*....", "........"};
     for (int seed = 1; seed <= 12; ++seed) {
