@@ -14,6 +14,8 @@
 namespace Corvella::Scripts {
 
 struct DriverOptions : HostOptions {
+    void AddFlags(CLI::App& app);
+
     int fps = 60;
     /// The device's clock at launch. It moves on with the driver's time.
     platform::UtcTime now = std::chrono::sys_days(std::chrono::year(2030) / 1 / 15) + std::chrono::hours(12);

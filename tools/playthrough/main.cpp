@@ -1,0 +1,31 @@
+#include <CLI/CLI.hpp>
+
+#include "tools/playthrough/playthrough.h"
+
+int main(int argc, char** argv) {
+    using namespace Corvella::Scripts;
+
+    CLI::App app(
+        "Plays Hollivar by taps to the end of its content. With --data-dir it goes on from that folder's save.");
+    DriverOptions launch;
+    launch.fps = 20;
+    launch.AddFlags(app);
+    PlaythroughOptions options;
+    app.add_option("--last-area", options.lastArea, "Stop once this area is finished");
+    app.add_option("--last-level", options.lastLevel, "Stop once this level is won");
+    app.add_option("--shots", options.shotFolder, "Save each new kind of screen here")->check(CLI::ExistingDirectory);
+    CLI11_PARSE(app, argc, argv);
+    options.report = [](const std::string& line) { std::cout << line << std::endl; };
+
+    try {
+        Driver game(std::move(launch));
+        Playthrough playthrough(game, std::move(options));
+        playthrough.Run();
+        game.Quit();
+        fmt::print("{}\n", playthrough.Summary());
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "hollivar-playthrough: {}\n", failure.what());
+        return 1;
+    }
+}
