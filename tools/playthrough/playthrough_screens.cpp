@@ -113,6 +113,7 @@ void Playthrough::WaitForHearts() {
 }
 
 void Playthrough::ChooseErrand() {
+    if (levelWon_ == 0) levelWon_ = sight_.Number("LevelButton/Number").value_or(1) - 1;
     if (level_ >= levelAtBedtime_ + kLevelsADay) {
         levelAtBedtime_ = level_;
         return StayAway(22h);
