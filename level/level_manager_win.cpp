@@ -96,7 +96,7 @@ Routine LevelManager::PreWinAnimation() {
     GameUiManager::Instance->SetVisiblityOfLastMovesCountdownReduceEffect(true);
     const std::vector<Ref<Item>> pieces = field->GetRandomItems(movesLeft, true, true);
     for (const Ref<Item>& piece : pieces) {
-        if (piece->object().IsActive()) LaunchTrail(*piece);
+        if (piece) LaunchTrail(*piece);  // The winning move's blasts may still be going off.
         co_await Seconds(0.1f);
     }
     co_await Seconds(1);

@@ -137,6 +137,14 @@ TEST_F(LevelPlay, AWinPaysForSpareMovesWhetherOrNotItsShowIsSkipped) {
     }
 }
 
+TEST_F(LevelPlay, AWinGoesOnWhenALateBlastTakesThePiecesChosenForRockets) {
+    Start(kTwoPairs, {.moves = 6, .reds = 2});
+    TapCell(0, 0);
+    WaitForState(PreWinAnimation);
+    for (const Ref<Item>& piece : Field::Instance->GetItems()) piece->PutBackIntoPool();
+    WaitForState(Win);
+}
+
 TEST_F(LevelPlay, AWonLevelNeverReturnsToPlay) {
     Start(kTwoPairs, {.moves = 1, .reds = 2}, [] { Progress().SetHearts(2); });
     TapCell(0, 0);
