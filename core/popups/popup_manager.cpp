@@ -1,5 +1,6 @@
 #include "core/popups/popup_manager.h"
 
+#include <limits>
 #include <ranges>
 
 #include "core/flow/scene_loading_manager.h"
@@ -161,12 +162,25 @@ void PopupManager::HideMask() { unmask->SetActive(false); }
 
 void PopupManager::DisableImageInUnmask() { unmask->Get<Image>()->SetEnabled(false); }
 
+void PopupManager::OutSidePopupOpened(const Component& overlay) {
+    holdsBackKeyUntil_[&overlay] = std::numeric_limits<double>::infinity();
+}
+
+void PopupManager::OutSidePopupClosed(const Component& overlay, float secondsAfter) {
+    holdsBackKeyUntil_[&overlay] = Time::Now() + secondsAfter;
+}
+
+bool PopupManager::isOutSidePopupOpened() const {
+    return !std::ranges::all_of(std::views::values(holdsBackKeyUntil_), Time::HasReached);
+}
+
 void PopupManager::OnUpdate() {
     if (!isAllowedToPressEscape) {
         EscapePressTimer += Time::Delta();
         isAllowedToPressEscape = EscapePressTimer > EscapePressInterval;
     }
-    if (!Input::KeyWentDown(Key::Back) || isOutSidePopupOpened || !isAllowedToPressEscape || IsChangingScene()) return;
+    if (!Input::KeyWentDown(Key::Back) || isOutSidePopupOpened() || !isAllowedToPressEscape || IsChangingScene())
+        return;
     lastPopup.empty() ? OfferToLeave() : BackOutOfFrontPopup();
 }
 

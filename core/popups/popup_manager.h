@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/popups/popup.h"
 
 namespace Corvella::Scripts {
@@ -37,6 +39,11 @@ public:
     void HideMask();
     void DisableImageInUnmask();
 
+    /// The back key is ignored while any overlay that is not a popup is up, and for some seconds after it has closed.
+    void OutSidePopupOpened(const Component& overlay);
+    void OutSidePopupClosed(const Component& overlay, float secondsAfter);
+    bool isOutSidePopupOpened() const;
+
     void CheckMainMenu();
     void ShowDailyReward();
     void PrintList() const;
@@ -57,8 +64,6 @@ public:
     Ref<Image> fader;
     Ref<Object> unmask;
     std::vector<std::string> lastPopup;  ///< The names of the open popups, the front one last.
-    /// An overlay that is not a popup is up, and the back key is ignored.
-    bool isOutSidePopupOpened = false;
     /// The back key leaves the level.
     bool isLevelFailedShown = false;
     bool isAllowedToPressEscape = true;
@@ -68,6 +73,8 @@ public:
 private:
     void OfferToLeave();
     void BackOutOfFrontPopup();
+
+    std::map<const Component*, double> holdsBackKeyUntil_;
 };
 
 }  // namespace Corvella::Scripts

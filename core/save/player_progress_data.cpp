@@ -1,7 +1,9 @@
 #include "core/save/player_progress_data.h"
 
 #include <map>
+#include <sstream>
 
+#include "core/save/save_annex.h"
 #include "core/save/save_file.h"
 #include "core/settings/boost_settings.h"
 #include "core/settings/game_settings.h"
@@ -61,17 +63,37 @@ auto* ChoicesOf(auto& record, AREAS area) {
 
 PlayerData NewPlayerRecord() {
     PlayerData record;
+    PlayerProgressData::SetDefaultValues(record);
+    return record;
+}
+
+void PlayerProgressData::SetDefaultValues(PlayerData& record) {
     record.Hearts = GameSettings::Load().CapOfLife;
     for (const BoostParameters& row : BoostSettings::Load().boosts) {
         const auto booster = kBoosters.find(NameOf(row.boostType));
         if (booster != kBoosters.end()) record.*booster->second = row.startCount;
     }
-    return record;
 }
 
 void PlayerProgressData::OnCreate() {
+    if (!ClaimLastingInstance(Instance, *this)) return;
     ConfigurePlayerDetails();
-    ClaimLastingInstance(Instance, *this);
+    if (!owed_.empty()) InOneWrite([this] { PayWhatWasOwed(); });
+}
+
+void PlayerProgressData::SetOwed(const std::map<std::string_view, int>& amounts) {
+    std::string words;
+    for (const auto& [key, amount] : amounts) words += fmt::format("{} {} ", key, amount);
+    if (std::exchange(owed_, words) != words) SavePlayerDetails();
+}
+
+void PlayerProgressData::PayWhatWasOwed() {
+    std::istringstream words(std::exchange(owed_, {}));
+    std::string key;
+    for (int amount = 0; words >> key >> amount;) {
+        SaveValueInPlayerProgress(key, amount, true);
+        SaveBoosterValueInPlayerProgress(key, amount, true);
+    }
 }
 
 std::string PlayerProgressData::GetFilePath() { return Services().files->PathOf(kSaveFileName); }
@@ -84,8 +106,10 @@ bool PlayerProgressData::LoadPlayerData() {
     PlayerData defaults = NewPlayerRecord();
     try {
         const auto content = ReadSaveFile();
-        if (content) PlayerDataObject = DecodeRecord(*content, std::move(defaults));
-        return content.has_value();
+        if (!content) return false;
+        PlayerDataObject = DecodeRecord(*content, std::move(defaults));
+        owed_ = SaveAnnex::Read(*content);
+        return true;
     } catch (const std::exception& failure) {
         Log::Error("The save file cannot be read and will be set aside: {}", failure.what());
         isFileUnreadable_ = true;
@@ -111,7 +135,7 @@ void PlayerProgressData::SavePlayerDetails() {
     try {
         if (isFileUnreadable_) Log::Warning("The old save file is now {}", Services().files->SetAside(kSaveFileName));
         isFileUnreadable_ = false;
-        Services().files->Write(kSaveFileName, EncodeRecord(PlayerDataObject));
+        SaveAnnex::WriteWith(EncodeRecord(PlayerDataObject), owed_);
     } catch (const std::exception& failure) {
         Log::Error("EXCEPTION :  {}", failure.what());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/prelude.h"
 #include "core/save/player_data.h"
 #include "core/time/game_timers.h"
@@ -22,6 +24,8 @@ public:
     /// False when there is no record to load. A file that cannot be read is set aside, never overwritten.
     bool LoadPlayerData();
     void CreateNewPlayerDetailsFile();
+    /// Gives a record the hearts and boosters that a new player starts with.
+    static void SetDefaultValues(PlayerData& record);
     void SavePlayerDetails();
     static void DeleteFiles();
     /// Saves several changes together, so that a crash keeps all of them or none.
@@ -34,6 +38,8 @@ public:
     static void SaveBoosterValueInPlayerProgress(std::string_view type, int count, bool addInExisting);
     static int GetBoosterValueInPlayerProgress(std::string_view type);
     static bool IsCurrency(std::string_view type);
+    /// Saves, by the same keys, what the player has earned but not yet received. After a crash the next start pays it.
+    void SetOwed(const std::map<std::string_view, int>& amounts);
 
     void SetExpiryTime(GAME_TIMERS timer, DateTime time);
     DateTime GetExpiryTime(GAME_TIMERS timer) const;
@@ -163,8 +169,10 @@ private:
     }
 
     void StoreCount(int PlayerData::*field, int value, bool addInExisting);
+    void PayWhatWasOwed();
 
     PlayerData PlayerDataObject;
+    std::string owed_;  ///< Such as "Hammer 2 coins 75".
     bool isFileUnreadable_ = false;
     bool isHoldingWrites_ = false;
 };

@@ -14,6 +14,8 @@ namespace {
 using engine::Data;
 using engine::Json;
 
+constexpr bool IS_DATA_ENCRYPTION_ACTIVE = true;
+
 template <class Record, class... Values>
 struct FieldOfAny {
     const char* key;
@@ -203,11 +205,12 @@ std::vector<DecorOptionsDataModel> UndecoratedAreas() {
 }
 
 std::string EncodeRecord(const PlayerData& record) {
-    return EncryptString(ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace));
+    const std::string json = ToJson(record).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return IS_DATA_ENCRYPTION_ACTIVE ? EncryptString(json) : json;
 }
 
 PlayerData DecodeRecord(std::string_view content, PlayerData record) {
-    FromJson(*engine::ParseJson(DecryptString(content)), record);
+    FromJson(*engine::ParseJson(IS_DATA_ENCRYPTION_ACTIVE ? DecryptString(content) : std::string(content)), record);
     BringIntoRange(record);
     return record;
 }

@@ -73,7 +73,7 @@ void DailyBonusManager::CalculateDailyBonusStatus() {
 
 void DailyBonusManager::ShowDailyBonus() {
     AnalyticsManager::LogBreadCrumbMessage("SHOW_DAILY_BONUS");
-    PopupManager::Instance->isOutSidePopupOpened = true;
+    PopupManager::Instance->OutSidePopupOpened(*this);
     CalculateDailyBonusStatus();
     offeredDay_ = GetConsecutiveDayNumber() + 1;
     for (const auto& card : DayCards) card->UpdateDayCard(std::min(offeredDay_, kDays));
@@ -100,10 +100,12 @@ void DailyBonusManager::CollectButtonPressed() {
     SoundBase::Instance->StopPlayingSound();
     PlaySound(Sound::ButtonClick);
     DailyBonusArtRoot->SetActive(false);
-    OpenGiftBox(GetDayRewards(offeredDay_));
-    Record().SetDailyBonusRegisteredRealDay(Today());
-    Record().SetDailyBonusConsecutiveDaysCount(offeredDay_);
-    CallAfter(2, [] { PopupManager::Instance->isOutSidePopupOpened = false; });
+    PlayerProgressData::InOneWrite([this] {
+        OpenGiftBox(GetDayRewards(offeredDay_));
+        Record().SetDailyBonusRegisteredRealDay(Today());
+        Record().SetDailyBonusConsecutiveDaysCount(offeredDay_);
+    });
+    PopupManager::Instance->OutSidePopupClosed(*this, 2);
 }
 
 RewardList DailyBonusManager::GetDayRewards(int DayID_) {
@@ -141,8 +143,10 @@ void DailyBonusManager::SetNormalDailyBonusStatus() {
 void DailyBonusManager::CheckForReaward() {
     const int reached = TrackBoxesReached();
     if (reached > Record().DailyBonusNormalBoxesRewared()) {
-        Record().SetDailyBonusNormalBoxesRewared(reached);
-        OpenGiftBox(GetGiftBoxReward(reached));
+        PlayerProgressData::InOneWrite([reached] {
+            Record().SetDailyBonusNormalBoxesRewared(reached);
+            OpenGiftBox(GetGiftBoxReward(reached));
+        });
     }
     SetNormalDailyBonusStatus();
 }

@@ -49,7 +49,7 @@ void RewardGiftBoxManager::ShowPromisedGiftBox(GIFTBOX_TYPE type, std::vector<Pr
 
 Routine RewardGiftBoxManager::Open(Box box) {
     SetTouchToAccept(false);
-    PopupManager::Instance->isOutSidePopupOpened = true;
+    PopupManager::Instance->OutSidePopupOpened(*this);
     SubTitleText->SetText(box.subTitle);
     PlaySound(Sound::AreaCompleted);
     MakeSlots(static_cast<int>(box.rewards.size()));
@@ -99,9 +99,7 @@ void RewardGiftBoxManager::Accept() {
         return;
     }
 
-    CallAfter(3, [this] {
-        if (boxes_.empty()) PopupManager::Instance->isOutSidePopupOpened = false;
-    });
+    PopupManager::Instance->OutSidePopupClosed(*this, 3);
     if (MapManager::Instance && std::exchange(MapManager::Instance->isAreaCompleteReward, false)) {
         MapManager::Instance->AreaCompleteSequenceResume(3);
     }

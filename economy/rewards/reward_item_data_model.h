@@ -41,6 +41,7 @@ struct RewardItemDataModel {
     Vec2 TargetPos{};
     bool isSpecificSource = false;
     bool isSpecificTarget = false;
+    bool isPendingWin = false;  ///< The record holds it already, in fields of its own.
     float TravelTime = 0;
     float GenerationGapDelay = 0;
     int ItemGenerationCount = 0;

@@ -4,6 +4,7 @@
 #include "core/save/player_progress_data.h"
 #include "core/settings/boost_settings.h"
 #include "core/sound/sound_base.h"
+#include "core/utils/saturating.h"
 #include "economy/counters/gui_counter.h"
 #include "economy/hud/hud_controller.h"
 #include "economy/rewards/reward_gift_box_manager.h"
@@ -25,8 +26,16 @@ constexpr int kNothingPending = -1;
 
 bool Flies(const PromisedReward& reward) { return reward->ItemGenerationCount > 0; }
 
-BoostType BoostTypeOf(CURRENCY_TYPE booster) {
-    return static_cast<BoostType>(static_cast<int>(booster) - static_cast<int>(B_ROCKET));
+/// Empty for a currency that the record does not hold.
+std::string_view RecordKeyOf(CURRENCY_TYPE currency) {
+    switch (currency) {
+        case HEARTS: return PlayerProgressData::kLife;
+        case COINS: return PlayerProgressData::kCoins;
+        case STARS: return PlayerProgressData::kStars;
+        case TASK_STARS:
+        case MATCH_LAST_COIN: return {};
+        default: return NameOf(static_cast<BoostType>(static_cast<int>(currency) - static_cast<int>(B_ROCKET)));
+    }
 }
 
 Vec2 SourceOf(const RewardItemDataModel& reward) {
@@ -38,6 +47,12 @@ Vec2 SourceOf(const RewardItemDataModel& reward) {
 }
 
 /// The record keeps a win's stars in its "coin" amount and the coins in its "gems" amount.
+RewardList PendingWin() {
+    RewardList win{{COINS, Record().isLastMatchWon_GemsAmount()}, {STARS, Record().isLastMatchWon_CoinAmount()}};
+    for (RewardItemDataModel& reward : win) reward.isPendingWin = true;
+    return win;
+}
+
 void ClearPendingWin(CURRENCY_TYPE currency) {
     PlayerProgressData& progress = Record();
     if (currency == STARS && progress.isLastMatchWon_CoinAmount() >= 0) {
@@ -75,7 +90,17 @@ std::vector<PromisedReward> RewardManager::Promise(const RewardList& rewards) {
         promised.push_back(std::make_shared<RewardItemDataModel>(reward));
         if (Flies(promised.back())) owed_.push_back(promised.back());
     }
+    SaveDebts();
     return promised;
+}
+
+void RewardManager::SaveDebts() const {
+    std::map<std::string_view, int> amounts;
+    for (const PromisedReward& reward : owed_) {
+        const std::string_view key = RecordKeyOf(reward->Curreny);
+        if (!key.empty() && !reward->isPendingWin) amounts[key] = AddCounts(amounts[key], reward->Value);
+    }
+    Record().SetOwed(amounts);
 }
 
 void RewardManager::ShowPromised(const std::vector<PromisedReward>& rewards) {
@@ -144,8 +169,7 @@ void RewardManager::AddReward(CURRENCY_TYPE Currency_, int Amount_) {
             if (LevelManager::Instance) LevelManager::Instance->SetDefaultLevelWinReward(Amount_);
             return;
         case TASK_STARS: return;
-        default:
-            return PlayerProgressData::SaveBoosterValueInPlayerProgress(NameOf(BoostTypeOf(Currency_)), Amount_, true);
+        default: return PlayerProgressData::SaveBoosterValueInPlayerProgress(RecordKeyOf(Currency_), Amount_, true);
     }
 }
 
@@ -157,6 +181,7 @@ void RewardManager::Credit(CURRENCY_TYPE currency, int amount) {
     PlayerProgressData::InOneWrite([&] {
         AddReward(currency, amount);
         ClearPendingWin(currency);
+        SaveDebts();
     });
 }
 
@@ -164,10 +189,13 @@ void RewardManager::SettleDebts() {
     for (const PromisedReward& reward : std::vector(owed_)) Pay(reward);
 }
 
+void RewardManager::ShowPendingWin() { ShowCollectionReward(PendingWin()); }
+
 void RewardManager::PayPendingWin() {
     SettleDebts();
-    Credit(COINS, std::max(Record().isLastMatchWon_GemsAmount(), 0));
-    Credit(STARS, std::max(Record().isLastMatchWon_CoinAmount(), 0));
+    for (const RewardItemDataModel& reward : PendingWin()) {
+        if (reward.Value >= 0) Credit(reward.Curreny, reward.Value);
+    }
 }
 
 }  // namespace Corvella::Scripts

@@ -7,7 +7,8 @@ namespace Corvella::Scripts {
 
 class RewardItemController;
 
-/// Flies rewards to the HUD. Each is credited exactly once: when it lands, or else when the scene or the game ends.
+/// Flies rewards to the HUD. Each is credited exactly once: when it lands, or else when the scene or the game ends,
+/// or after a crash at the next start.
 class RewardManager : public Component {
 public:
     static inline Ref<RewardManager> Instance;
@@ -29,7 +30,9 @@ public:
     void SpawnCopies(const PromisedReward& reward);
     /// Credits everything owed now. What is in the air flies on, and lands for nothing.
     void SettleDebts();
-    /// Credits the win that waits in the record, without a flight.
+    /// Flies the win that waits in the record to the HUD.
+    void ShowPendingWin();
+    /// Credits it without a flight.
     void PayPendingWin();
 
     /// The part of the HUD that a reward flies to; none when it has a target of its own.
@@ -47,6 +50,7 @@ private:
     void SpawnCopy(const PromisedReward& reward, int index);
     void Pay(const PromisedReward& reward);
     void Credit(CURRENCY_TYPE currency, int amount);
+    void SaveDebts() const;
 
     std::vector<PromisedReward> owed_;
 };

@@ -161,7 +161,7 @@ void PurchaseManager::ProcessPurchase(const platform::Purchase& purchase) {
 void PurchaseManager::OnUpdate() {
     if (undelivered_.empty() || !CanDeliver()) return;
     for (const platform::Purchase& purchase : std::exchange(undelivered_, {})) {
-        Deliver(purchase.productId);
+        PlayerProgressData::InOneWrite([&] { Deliver(purchase.productId); });
         Services().store->Confirm(purchase);
     }
 }

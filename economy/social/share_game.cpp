@@ -81,8 +81,10 @@ void ShareGame::OnFocus(bool focused) {
 
 void ShareGame::GiveShareRewardIfAny() {
     if (IsFirstShare()) {
-        RewardManager::Instance->ShowRewardToPlayer({CURRENCY_TYPE::COINS, kFirstShareCoins});
-        Record().SetGameShareCount(1);
+        PlayerProgressData::InOneWrite([] {
+            RewardManager::Instance->ShowRewardToPlayer({CURRENCY_TYPE::COINS, kFirstShareCoins});
+            Record().SetGameShareCount(1);
+        });
         AnalyticsManager::LogShareAction("REWARDED");
     }
     CloseButtonClicked();

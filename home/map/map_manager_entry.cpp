@@ -51,12 +51,6 @@ bool IsFirstTimeAtThisLevel(const char* preference) {
 /// The record is asked, as a win may have been left unpaid when the game was closed.
 bool IsWinPending() { return Record().isLastMatchWon_CoinAmount() > 0 || Record().isLastMatchWon_GemsAmount() > 0; }
 
-void CreditLevelWin() {
-    // The record's names mislead: its "gems" are the coins, and its "coins" the stars.
-    RewardManager::Instance->ShowCollectionReward({{CURRENCY_TYPE::COINS, Record().isLastMatchWon_GemsAmount()},
-                                                   {CURRENCY_TYPE::STARS, Record().isLastMatchWon_CoinAmount()}});
-}
-
 void ShowStartStory(std::string_view breadCrumb) {
     AnalyticsManager::LogBreadCrumbMessage(breadCrumb);
     AreaPageManager::Instance->ShowStartStoryline(Record().CurrentAreaID());
@@ -91,10 +85,12 @@ bool TryStarterOffer() {
 
 void GiveTenWinsGiftIfDue() {
     if (Record().ConsecutiveLevelWinsCount() < kWinsForGift) return;
-    RewardGiftBoxManager::Instance->ShowGiftBoxReward(GIFTBOX_TYPE::BOX_STAGE1,
-                                                      {{CURRENCY_TYPE::COINS, 125}, {CURRENCY_TYPE::B_ROCKET, 1}},
-                                                      Translate("consecutivelevelwin"));
-    Record().SetConsecutiveLevelWinsCount(0);
+    PlayerProgressData::InOneWrite([] {
+        RewardGiftBoxManager::Instance->ShowGiftBoxReward(GIFTBOX_TYPE::BOX_STAGE1,
+                                                          {{CURRENCY_TYPE::COINS, 125}, {CURRENCY_TYPE::B_ROCKET, 1}},
+                                                          Translate("consecutivelevelwin"));
+        Record().SetConsecutiveLevelWinsCount(0);
+    });
     AnalyticsManager::LogBreadCrumbMessage("MAPMANAGER_ANYREWARDPENDING");
 }
 
@@ -135,7 +131,7 @@ Routine MapManager::MapSequenceShowCase() {
     AnalyticsManager::LogEventsFromCountryFinder();
     isMatchRewardInProgress = IsWinPending();
     if (isMatchRewardInProgress) {
-        CreditLevelWin();
+        RewardManager::Instance->ShowPendingWin();
         co_await Seconds(4);
         HudController::Instance->IncrementLevelNumberWithEffect();
     } else {

@@ -61,8 +61,10 @@ void TodoAreaProgressBarController::OnUpdate() {
 
 void TodoAreaProgressBarController::GiveEarnedGifts() {
     if (Record().TotalBoxesCollectedInArea() == 0 && TargetAmount >= 0.5f) {
-        GiveGift();
-        Record().SetTotalBoxesCollectedInArea(1);
+        PlayerProgressData::InOneWrite([] {
+            GiveGift();
+            Record().SetTotalBoxesCollectedInArea(1);
+        });
     }
     if (Record().TotalBoxesCollectedInArea() == 1 && TargetAmount >= 1) {
         SetupProgressBar();

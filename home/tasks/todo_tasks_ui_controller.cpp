@@ -65,12 +65,8 @@ void TodoTasksUiController::SetTodoUiVisiblity(bool visible) {
     HudController::Instance->ChangeHeartCanvasLayer(visible);
     AreaNameText->SetText(AreaInformation::GetAreaName(static_cast<int>(Record().CurrentAreaID())));
     TodoUiPanelObj->SetActive(visible);
-    Stop(backKeyRelease);
-    if (!visible) {
-        backKeyRelease = CallAfter(2, [] { PopupManager::Instance->isOutSidePopupOpened = false; });
-        return;
-    }
-    PopupManager::Instance->isOutSidePopupOpened = true;
+    if (!visible) return PopupManager::Instance->OutSidePopupClosed(*this, 2);
+    PopupManager::Instance->OutSidePopupOpened(*this);
     TodoTaskScrollRect->scrollable = true;
     if (Record().isFTUEShown() != 1) ShowFirstCardHint();
     isAlreadyTaskCompletionCardAnimationInProgress = false;

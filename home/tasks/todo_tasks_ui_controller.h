@@ -44,7 +44,6 @@ private:
 
     std::vector<Ref<TodoTaskCard>> TodoTaskCardsContainer;
     Ref<TodoTaskCard> SelectedTodoTaskCardRefBackup;
-    Ref<Task> backKeyRelease;
     bool isAlreadyTaskCompletionCardAnimationInProgress = false;
 };
 

@@ -5,6 +5,7 @@
 #include "economy/rewards/reward_gift_box_manager.h"
 #include "economy/rewards/reward_item_controller.h"
 #include "economy/rewards/reward_manager.h"
+#include "home/tasks/todo_tasks_ui_controller.h"
 #include "tests/support/journey_test.h"
 
 namespace Corvella::Scripts {
@@ -38,7 +39,7 @@ protected:
         EXPECT_EQ(Record().B_Hammer(), 3 + 2 * times);
         EXPECT_EQ(Record().Hearts(), 5 + 3 * times);
         EXPECT_FALSE(RewardManager::Instance->InputBlockerPanelObj->IsActive());
-        EXPECT_FALSE(PopupManager::Instance->isOutSidePopupOpened);
+        EXPECT_FALSE(PopupManager::Instance->isOutSidePopupOpened());
     }
 
     static inline const RewardList kGifts{{COINS, 75}, {STARS, 30}, {B_HAMMER, 2}, {HEARTS, 3}};
@@ -71,6 +72,15 @@ TEST_F(Rewards, BoxesTakeTurnsAndLoseNothingToEarlyTaps) {
     ShowBox();
     TapBoxAsEarlyAsItCanBe();
     ExpectGifts(2);
+}
+
+TEST_F(Rewards, AnOpenBoxHoldsTheBackKeyWhateverElseCloses) {
+    TodoTasksUiController::Instance->SetTodoUiVisiblity(true);
+    TodoTasksUiController::Instance->SetTodoUiVisiblity(false);
+    ShowBox();
+    game->Wait(3);
+    PressBack();
+    EXPECT_FALSE(PopupManager::Instance->IsAnyPopupOpen());
 }
 
 TEST_F(Rewards, AListWithNothingToFlyLeavesTheInputFree) {
