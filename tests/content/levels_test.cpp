@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "core/settings/game_settings.h"
+#include "engine/data/type.h"
+#include "level/data/level.h"
+#include "tests/support/level_test.h"
+#include "tools/player/level_check.h"
+#include "tools/player/reference_player.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+constexpr int kLevels = 1000;
+
+/// The level at which each kind of piece is first seen.
+const std::map<std::string, int> kTaughtAt{
+    {"Item", 1},
+    {"BallItemNoncolor", 1},
+    {"Crate", 4},
+    {"GlassSquare", 11},
+    {"Aquarium", 21},
+    {"BallColored", 31},
+    {"Ingredient", 41},
+    {"TableLamp", 51},
+    {"Leaves", 61},
+    {"BoxColored", 71},
+    {"FishPond", 81},
+    {"IngredientBig", 91},
+    {"CanStack", 101},
+    {"Flower", 121},
+    {"Plank", 131},
+    {"Cage", 141},
+    {"BirdCage", 161},
+    {"RingBox", 181},
+    {"BottlesBox", 201},
+    {"JellySpreading", 221},
+    {"Pot", 241},
+    {"Bricks", 261},
+    {"Stone", 281},
+    {"DuckBubble", 321},
+    {"Honey", 351},
+    {"Vault", 401},
+    {"LightingSeries", 451},
+    {"BottlesBoxSingle", 501},
+    {"BalloonPump", 551},
+    {"FighterJet", 601},
+    {"HandwashBubbles", 651},
+    {"CatCollect", 701},
+    {"IceBreak", 751},
+    {"BirdHouse", 801},
+    {"ButterFly", 851},
+    {"ParcelBox", 901},
+};
+
+std::string Fingerprint(const Level& level) {
+    const auto nameOf = [](Ref<Object> block) { return block ? block->Name() : ""; };
+    std::string print = std::to_string(level.size.x);
+    for (const LevelBlock& block : level.Blocks) {
+        print += fmt::format(" {}{}{}{}{}", NameOf(block.type), nameOf(block.prefab), nameOf(block.overlapBlockObject),
+                             block.color, block.layer);
+    }
+    for (const TargetSprite& target : ExpandTargets(level.targets)) {
+        print += fmt::format(" {}{}", target.sprites.front().Name(), target.count);
+    }
+    return print;
+}
+
+using Levels = LevelTest;
+
+TEST_F(Levels, AllAreSoundDistinctAndUseOnlyWhatHasBeenTaught) {
+    Launch("");
+    ASSERT_EQ(Resources::Asset<GameSettings>("Settings/GameSettings").MatchLevelMax, kLevels);
+    std::set<std::string> seen;
+    std::map<std::string, int> firstSeen;
+    for (int number = 1; number <= kLevels; ++number) {
+        SCOPED_TRACE(number);
+        const Level& level = Resources::Asset<Level>(Level::Path(number));
+        EXPECT_THAT(FaultsOf(level), testing::IsEmpty());
+        EXPECT_EQ(level.num, number);
+        EXPECT_THAT(level.moves, testing::AllOf(testing::Ge(number > 10 ? 15 : 1), testing::Le(40)));
+        EXPECT_THAT(level.simulationAggregate,
+                    testing::ElementsAre(testing::Field(&TSVParseObject::moves, level.moves)));
+        EXPECT_TRUE(seen.insert(Fingerprint(level)).second) << "repeats an earlier level";
+        for (const LevelBlock& block : level.Blocks) {
+            for (const Ref<Object>& kind : {block.prefab, block.overlapBlockObject}) {
+                if (kind) firstSeen.try_emplace(kind->Name(), number);
+            }
+        }
+    }
+    EXPECT_THAT(firstSeen, testing::IsSupersetOf(kTaughtAt));
+}
+
+TEST_F(Levels, TheCheckRejectsWhatCannotBePlayed) {
+    Launch("");
+    const std::tuple<std::string, std::string, std::string> cases[]{
+        {R"({"kind": "Colors", "count": [5]})", R"("...........")", "fit the screen"},
+        {"", R"("..")", "one to three"},
+        {R"({"kind": "Colors", "count": [0, 0, 0, 0, 5]})", R"("..")", "cannot supply Colors"},
+        {R"({"kind": "BallItemNoncolor", "count": [2]})", R"(".Q")", "cannot supply BallItemNoncolor"},
+        {R"({"kind": "Ingredient", "count": [1], "spawn": {"chance": 9}})", R"("..")", "cannot supply Ingredient"},
+        {R"({"kind": "Crate"})", R"("..")", "cannot supply Crate"},
+        {R"({"kind": "Crate"})", R"("1.", "O.")", "no piece to lie on"},
+    };
+    for (const auto& [targets, rows, fault] : cases) {
+        Resources::OverrideAsset("Draft", fmt::format(R"({{"targets": [{}], "rows": [{}]}})", targets, rows));
+        EXPECT_THAT(FaultsOf(Resources::Asset<Level>("Draft")), testing::ElementsAre(testing::HasSubstr(fault)));
+    }
+}
+
+class TeachingLevel : public LevelTest, public testing::WithParamInterface<std::pair<const std::string, int>> {};
+
+TEST_P(TeachingLevel, StaysSoundUnderRandomPlay) {
+    StartLevel(GetParam().second);
+    PlayAtRandom(GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, TeachingLevel, testing::ValuesIn(kTaughtAt),
+                         [](const auto& row) { return row.param.first; });
+
+constexpr int kLevelsInBatch = 25;
+
+class SlowReferencePlayer : public GameTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SlowReferencePlayer, WinsEachLevelOnSomeSeed) {
+    constexpr int kMostSeeds = 40;
+    configure = [](DriverOptions& options) {
+        options.fps = 30;
+        options.disk = platform::MakeMemoryDisk();
+    };
+    Launch("3_GAME");
+    ReferencePlayer player(*game);
+    for (int level = GetParam(); level < GetParam() + kLevelsInBatch; ++level) {
+        auto outcome = ReferencePlayer::Outcome::OutOfMoves;
+        for (int seed = 1; seed <= kMostSeeds && outcome == ReferencePlayer::Outcome::OutOfMoves; ++seed) {
+            player.Open(level, seed);
+            outcome = player.PlayOut();
+        }
+        EXPECT_EQ(NameOf(outcome), "Won") << "level " << level;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, SlowReferencePlayer, testing::Range(1, kLevels, kLevelsInBatch),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace Corvella::Scripts
