@@ -3,6 +3,7 @@
 
 #include "economy/counters/gui_counter.h"
 #include "level/level_manager.h"
+#include "tools/driver/protocol.h"
 #include "tools/player/reference_player.h"
 
 namespace {
@@ -23,7 +24,9 @@ Json PlayOnce(Driver& game, int level, int seed, int moves) {
     player.Open(level, seed);
     if (moves > 0) LevelManager::Instance->moves->SetValue(moves);
     const ReferencePlayer::Outcome outcome = player.PlayOut();
-    if (outcome == ReferencePlayer::Outcome::Stalled) fmt::print(stderr, "level {} stalls on seed {}\n", level, seed);
+    if (outcome == ReferencePlayer::Outcome::Stalled) {
+        fmt::print(stderr, "level {} stalls on seed {}: {}\n", level, seed, Answer(game, "state"));
+    }
     return outcome == ReferencePlayer::Outcome::Won ? Json(player.MovesMade()) : Json();
 }
 
