@@ -154,6 +154,7 @@ private:
     bool TakeGroupChanges();
     void CorrectMatches();
     bool IsDead() const;
+    bool CouldFormGroup() const;
     Routine CheckNoMatch();
     Routine AIPlay();
     Ref<Item> ChooseAITap() const;

@@ -53,13 +53,21 @@ bool Field::IsDead() const {
     return LevelManager::Instance->GetGameState() == GameState::Playing && !HasTappableGroup() && !HasTappableBonus();
 }
 
+/// Jelly can wall the refill out until no two tiles touch, and then no new colours would help.
+bool Field::CouldFormGroup() const {
+    const auto isTile = [](const Item* item) { return item && item->matchable; };
+    return std::ranges::any_of(items, [&](const Item* item) {
+        return isTile(item) && item->touchable && std::ranges::any_of(GetItemsCross(*item), isTile);
+    });
+}
+
 Routine Field::CheckNoMatch() {
     constexpr float kInterval = 0.5f;
     constexpr int kConfirmations = 5;
     for (int streak = 0;;) {
         streak = IsDead() ? streak + 1 : 0;
         if (streak > kConfirmations) {
-            LevelManager::Instance->SetGameState(GameState::Regen);
+            LevelManager::Instance->SetGameState(CouldFormGroup() ? GameState::Regen : GameState::GameOver);
             streak = 0;
         }
         co_await Seconds(kInterval);

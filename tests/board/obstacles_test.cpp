@@ -128,6 +128,11 @@ TEST_F(Obstacles, JellySpreadsOnlyAfterAMoveThatSparedIt) {
     EXPECT_EQ(Remaining(), 2);
 }
 
+TEST_F(Obstacles, ABoardOnWhichNoTwoTilesCanTouchIsLostAndNotRecolouredForEver) {
+    StartWith({"XXX", "rXy"}, "JellySpreading");
+    WaitFor([] { return level().GetGameState() == GameState::GameOver; }, 10);
+}
+
 TEST_F(Obstacles, ABlockOfLampsGoesTogetherAndCountsEachOnce) {
     StartWith({"rXXy", "rXXy", "1_X1"}, "LightingSeries");
     Tap(0, 0);
