@@ -2,7 +2,7 @@
 
 from .colours import BLUE, CREAM, GOLD, GREEN, HUES, INK, LIGHT, ORANGE, PINK, PURPLE, RED, SHADE, WHITE, WOOD, YELLOW
 from .colours import dim, lit, mix
-from .groups import around, at, clipped, flipped, group, masked, mirrored, row, shadowed, silhouette
+from .groups import around, at, clipped, flipped, group, masked, mirrored, row, scaled, shadowed, silhouette
 from .paint import ball, barrel, blur, edge, halo, radial, ramp, ramp_between, soft, stroke
 from .shapes import HEART, circle, line, oval, pad, path, polar, poly, rect, shadow, shine, solid, star_path, text
 from .shapes import through

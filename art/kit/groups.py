@@ -16,6 +16,11 @@ def at(x, y, *parts, scale=1, turn=0, **style):
     return group(parts, transform=transform, **style)
 
 
+def scaled(scale, *drawings):
+    """Each of the drawings, at another size."""
+    return [at(0, 0, drawing, scale=scale) for drawing in drawings]
+
+
 def flipped(*parts):
     return at(0, 0, parts, scale=(-1, 1))
 
