@@ -124,7 +124,7 @@ room.furnish(
     stagecraft.stage("M0 0H490V210Q490 390 310 390H0Z", MAGENTA, planks("#d9a06c"), GOLD),
     stagecraft.stage("M0 0H490V290L390 390H0Z", MIDNIGHT, diamonds(IVORY, LILAC), NEON_BLUE),
     stagecraft.stage(
-        "M0 0H480V200Q520 270 460 310Q450 400 350 376Q280 424 200 380Q110 424 0 380Z",
+        "M0 0H490V260Q490 300 460 310Q450 400 350 376Q280 424 200 380Q110 424 0 380Z",
         PLUM,
         hexagons(AMBER, "#f7c46c", radius=34),
         NEON_PINK,

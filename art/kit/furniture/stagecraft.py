@@ -18,13 +18,14 @@ def neon(outline, colour, width=5):
     return [halo, line(outline, colour, width), line(outline, lit(colour, 0.8), width * 0.4)]
 
 
-def _spaced(outline, pitch):
-    """Points at even steps along an outline."""
+def _along_front(outline, pitch):
+    """Points at even steps along the front of a clockwise plan, which is where it runs to the left."""
     points, ahead = trace(outline)[0], pitch / 2
     for (x, y), (next_x, next_y) in zip(points, points[1:]):
         length = math.hypot(next_x - x, next_y - y)
         while ahead < length:
-            yield x + (next_x - x) * ahead / length, y + (next_y - y) * ahead / length
+            if next_x < x:
+                yield x + (next_x - x) * ahead / length, y + (next_y - y) * ahead / length
             ahead += pitch
         ahead -= length
 
@@ -35,7 +36,7 @@ def stage(outline, colour, material, trim):
     left, back, width, depth = bounds(plan).rectangle
     boards = [clipped(plan, at(left, back, material(width, depth))), line(outline, trim, 7)]
     lamp = [glow(0, 0, 15, colour=trim), bulb(0, 0, 4.5)]
-    bulbs = [cutout(lamp, x, STAGE_HEIGHT / 2, z) for x, z in _spaced(outline, 44) if z > back + depth * 0.7]
+    bulbs = [cutout(lamp, x, STAGE_HEIGHT / 2, z) for x, z in _along_front(outline, 44)]
     body = Model(slab(outline, (0, STAGE_HEIGHT), colour), bulbs)
     under = laid(lighting(at(0, 12, path(outline, INK, opacity=0.4, filter=blur(7)))), y=-2)
     return Model(under, laid(boards, y=STAGE_HEIGHT, body=body))
