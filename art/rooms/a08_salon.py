@@ -227,6 +227,7 @@ room.furnish(
     chimney_breast(IVORY, panels("#fdf0d8", size=(270, 250), margin=24)),
     chimney_breast(BLUSH, wallpaper("#f6ccd0", damask(IVORY), pitch=60)),
     chimney_breast(PEACOCK, tiles(PEACOCK, size=(27, 70), grout=GILT, variety=0.16)),
+    anchor=(640, 300),
     icon_type="WALL",
 )
 room.furnish(
@@ -235,7 +236,7 @@ room.furnish(
     salon.columned_fireplace("#f3dcd0"),
     salon.rococo_fireplace(IVORY),
     salon.stepped_fireplace(IRON),
-    anchor=(640, 360),
+    anchor=(640, 400),
     icon_type="HAMMER",
 )
 room.furnish(
@@ -265,6 +266,7 @@ room.furnish(
     [framed(186, 118, heirlooms.WEDDING_FILM, IRON, mount=0), at(0, -58, salon.scrollwork(BRASS))],
     home_cinema.retro_television(heirlooms.WEDDING_FILM, GILT, width=170, height=96),
     at(0, -8, home_cinema.slim_television(heirlooms.WEDDING_FILM, width=176, height=100)),
+    anchor=(640, 226),
 )
 room.furnish(
     "CLOCK",

@@ -85,7 +85,7 @@ room.cover(
     starry,
     panels(PLUM, size=(120, 120), motif=circle(0, 0, 16, lit(GOLD, 0.5))),
     bordered(hexagons("#1f6f84", "#2a8494", radius=50, grout=BRASS), NEON_BLUE),
-    anchor=(500, 130),
+    anchor=(520, 130),
 )
 room.cover(
     "FLOOR",
@@ -101,7 +101,7 @@ room.cover(
     neon_lit(walling(slats(PLUM, pitch=30), dado=panels(MIDNIGHT), trim=BRASS), NEON_PINK),
     neon_lit(walling(wallpaper(MIDNIGHT, twinkle("#7f7fd0"), pitch=60), dado=slats(MAGENTA), trim=LILAC), NEON_BLUE),
     neon_lit(walling(trellis("#17707f", "#3fa5a8", pitch=70), dado=diamonds(PLUM, "#874f9c", 54), trim=AMBER), GOLD),
-    anchor=(360, 260),
+    anchor=(300, 270),
 )
 room.furnish(
     "WINDOW",
@@ -266,6 +266,7 @@ room.furnish(
         balloon_bunch(*(planet(19, hue, ringed=i % 2) for i, hue in enumerate(PLANETS))),
         cocktail_bar.balloon_garland(440, GOLD, MAGENTA, CREAM, LILAC),
     ),
+    anchor=(510, 220),
 )
 room.furnish(
     "DRUMSET",

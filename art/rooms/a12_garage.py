@@ -86,7 +86,7 @@ room.cover(
     foam(SLATE, RED, size=110),
     hexagons(SLATE, DENIM, TEAL, radius=54, grout=INK),
     beamed(slats(OAK, pitch=30), IRON, pitch=220),
-    anchor=(500, 130),
+    anchor=(560, 130),
 )
 room.cover(
     "FRONT_WALL",
