@@ -236,7 +236,7 @@ room.furnish(
     salon.columned_fireplace("#f3dcd0"),
     salon.rococo_fireplace(IVORY),
     salon.stepped_fireplace(IRON),
-    anchor=(640, 400),
+    anchor=(670, 400),
     icon_type="HAMMER",
 )
 room.furnish(
