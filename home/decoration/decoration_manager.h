@@ -21,6 +21,7 @@ public:
     void BeginDecoration(Tasks::TaskID task) { CurrentDecorID = task; }
     void EndDecoration();
     bool IsDecorating() const { return CurrentDecorID != Tasks::TaskID::NONE; }
+    bool IsDecorating(Tasks::TaskID task) const { return CurrentDecorID == task; }
 
     void DecorationChangeRequest(Tasks::TaskID task, bool touched);
     void DecorationCompleted(Tasks::TaskID task, int option);

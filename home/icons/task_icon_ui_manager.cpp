@@ -1,5 +1,7 @@
 #include "home/icons/task_icon_ui_manager.h"
 
+#include <numbers>
+
 #include "core/game_manager.h"
 #include "core/save/player_progress_data.h"
 #include "core/sound/sound_base.h"
@@ -27,10 +29,17 @@ constexpr Color kShortOfStars{1, 0.42f, 0.42f};
 /// By `PANEL_OPEN_DIRECTION`.
 constexpr std::array<Vec2, 4> kPanelPositions{{{-250, 168}, {338, 168}, {-250, -208}, {338, -208}}};
 
-/// The part of the world that is on screen while the camera rests, less a margin in pixels.
-Rect RestingView(Vec2 margin) {
-    const Vec2 size = Camera::MainView().Size();
-    return Rect::Around({}, size - 2.f * margin * size / Screen::Size());
+/// The point of an area that is about the nearest to `wanted` among those at least `spacing` from all of `taken`.
+Vec2 FreeSpot(Vec2 wanted, const Rect& area, const std::vector<Vec2>& taken, float spacing) {
+    constexpr int kDirections = 16;
+    for (float reach = 0; reach < area.Size().x; reach += spacing / 8) {
+        for (int i = 0; i < kDirections; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * i / kDirections;
+            const Vec2 spot = area.Nearest(area.Nearest(wanted) + reach * Vec2(std::cos(angle), std::sin(angle)));
+            if (std::ranges::all_of(taken, [&](Vec2 other) { return Distance(spot, other) >= spacing; })) return spot;
+        }
+    }
+    return area.Nearest(wanted);
 }
 
 }  // namespace
@@ -64,12 +73,20 @@ void TaskIconUiManager::Configure(const TaskDataModel& row, const DecorationTask
     TaskMapIcon->sprite = TaskIconOnPanel->sprite = TaskIconsManager::Instance->IconOf(MyTaskID);
     PaneOpenDirection = anchor.PanelOpenDirection;
     OriginalPosOfAlertText = InsufficientCoinsObj->LocalPosition();
+    Place(anchor.IconPosition);
+}
 
+void TaskIconUiManager::Place(Vec2 anchor) {
+    // A wide screen cuts off the room's top and bottom, and the HUD lies along its edges.
+    constexpr Vec2 kClearAtBottomLeft{150, 170}, kClearAtTopRight{150, 125};
+    constexpr float kSpacing = 108;
     const float scale = 1 + std::max(Screen::Size().x - Screen::kReference.x, 0.f) / 4000;
     object().SetLocalScale(scale);
-    // A wide screen cuts off the room's top and bottom, and the HUD lies along its edges.
-    constexpr Vec2 kClearOfHud{150, 125};
-    TaskIconPosition = RestingView(kClearOfHud * scale).Nearest(anchor.IconPosition);
+
+    const Vec2 view = Camera::MainView().Size();
+    const float unit = scale * view.x / Screen::Size().x;
+    const Rect area{kClearAtBottomLeft * unit - view / 2.f, view / 2.f - kClearAtTopRight * unit};
+    TaskIconPosition = FreeSpot(anchor, area, TaskIconsManager::Instance->IconPositions(), kSpacing * unit);
 }
 
 void TaskIconUiManager::OnStart() {

@@ -28,6 +28,7 @@ public:
 
     Tasks::TaskID MyTaskID = Tasks::TaskID::NONE;
     PANEL_OPEN_DIRECTION PaneOpenDirection = PANEL_OPEN_DIRECTION::BOTTOM_RIGHT;
+    Vec2 TaskIconPosition{};  ///< In the world, so that the icon keeps to its furniture when the camera moves.
     Ref<Image> TaskMapIcon;
     Ref<Object> TaskMapIconCircleObj;
     Ref<Object> TaskTargetAreaObj;
@@ -47,6 +48,8 @@ public:
     Ref<Object> CrossCloseButtonObj;
 
 private:
+    /// As near to its anchor as the HUD and the other icons allow.
+    void Place(Vec2 anchor);
     void ShowFirstVisitHint();
     void ShowPanel(bool open);
     void PlacePanel();
@@ -55,7 +58,6 @@ private:
     void LogFirstTaskOnce(bool& logged, const char* state) const;
 
     int TaskCostAmount = 0;
-    Vec2 TaskIconPosition{};  ///< In the world, so that the icon keeps to its furniture when the camera moves.
     Vec2 OriginalPosOfAlertText{};
     Ref<Object> SoftMaskObj;
     bool isInsufficentCoinTriggred = false;

@@ -69,6 +69,14 @@ Sprite TaskIconsManager::IconOf(Tasks::TaskID task) const {
     return own ? own : LinqUtils::ElementAtOrDefault(IconTypeSprites, static_cast<int>(TASKICON_IMAGE_TYPE::ADD));
 }
 
+std::vector<Vec2> TaskIconsManager::IconPositions() const {
+    std::vector<Vec2> positions;
+    for (const Ref<TaskIconUiManager>& icon : TaskIconPool) {
+        if (!DecorationManager::Instance->IsDecorating(icon->MyTaskID)) positions.push_back(icon->TaskIconPosition);
+    }
+    return positions;
+}
+
 Ref<TaskIconUiManager> TaskIconsManager::Find(Tasks::TaskID task) const {
     const auto icon = std::ranges::find(TaskIconPool, task, [](auto each) { return each->MyTaskID; });
     return icon == TaskIconPool.end() ? nullptr : *icon;

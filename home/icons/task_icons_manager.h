@@ -28,6 +28,8 @@ public:
     void HideTaskDesignTutorial();
     /// The picture that the area on screen gives a task.
     Sprite IconOf(Tasks::TaskID task) const;
+    /// In the world, without the icon of a task that is being finished.
+    std::vector<Vec2> IconPositions() const;
 
     void OnCreate() override;
     void OnStart() override;
