@@ -1,0 +1,88 @@
+#include <ranges>
+#include <regex>
+#include <set>
+
+#include "core/text/localization_service.h"
+#include "engine/application.h"
+#include "engine/ui/text_layout.h"
+#include "home/story/conversation_ui.h"
+#include "home/tasks/task_list.h"
+#include "platform/font.h"
+#include "tests/content/content_test.h"
+
+namespace Corvella::Scripts {
+namespace {
+
+/// Korean and Japanese, the last two columns, cannot be chosen.
+constexpr int kTranslatedColumns = 7;
+
+/// Every key, with the places that its text has for values.
+std::set<std::string> KeysAndPlaces(const LocalizationService::Table& table) {
+    const std::regex allButPlaces(R"((\{\d\})|[^{])");
+    std::set<std::string> keys;
+    for (const auto& [key, text] : table) keys.insert(key + std::regex_replace(text, allButPlaces, "$1"));
+    return keys;
+}
+
+void ExpectGlyphs(const std::string& text) {
+    for (const TextLayout::Letter& letter : TextLayout(text, false).letters) {
+        EXPECT_TRUE(Services().font->HasGlyph(letter.code)) << text;
+    }
+}
+
+void ExpectTranslated(const std::string& english, const Translations& translations) {
+    ExpectGlyphs(english);
+    for (const std::string& text : translations.texts | std::views::take(kTranslatedColumns)) {
+        // A story row with a single letter counts as having no line.
+        EXPECT_GT(text.size(), 1u) << english;
+        EXPECT_EQ(std::ranges::count(text, '^'), std::ranges::count(text, '~')) << text;
+        ExpectGlyphs(text);
+    }
+}
+
+/// A row of these kinds waits for a tap, which counts only while a line is showing.
+bool WaitsForTap(StoryStep step) {
+    using enum StoryStep;
+    return step == LINE || step == END || step == SKIP_HIDE || step == SKIP_SHOW;
+}
+
+TEST_F(Content, EveryTextIsInEveryLanguageAndInTheFont) {
+    OpenMap();
+    const auto english = KeysAndPlaces(LocalizationService::GetLocalizationKeyValue());
+    for (const char* language : kLanguages) {
+        LocalizationService::Instance->SetLocalization(language);
+        ASSERT_EQ(LocalizationService::Localization(), language);
+        const LocalizationService::Table table = LocalizationService::GetLocalizationKeyValue();
+        std::vector<std::string> unmatched;
+        std::ranges::set_symmetric_difference(english, KeysAndPlaces(table), std::back_inserter(unmatched));
+        EXPECT_EQ(unmatched, std::vector<std::string>{}) << language;
+        std::ranges::for_each(std::views::values(table), ExpectGlyphs);
+    }
+    for (const TaskDataModel& task : TaskList::Instance->TaskDataObj)
+        ExpectTranslated(task.TaskName, task.translations);
+}
+
+TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
+    OpenMap();
+    for (const std::vector<ConversationData>& rows : Conversations()) {
+        SCOPED_TRACE(fmt::format("conversation {}", rows.front().ConversationIndex));
+        EXPECT_EQ(rows.front().NextStep, StoryStep::START);
+        EXPECT_EQ(rows.back().NextStep, StoryStep::END);
+        bool handedOver = false;
+        for (const ConversationData& row : rows) {
+            EXPECT_TRUE(&row == &rows.front() || row.NextStep != StoryStep::START);
+            if (WaitsForTap(row.NextStep) && !handedOver) {
+                EXPECT_GT(row.ConversationText.size(), 1u);
+                EXPECT_NE(CharacterNamed(row.CharacterRole), StoryCharacter::Unknown) << row.ConversationText;
+                ExpectTranslated(row.ConversationText, row.translations);
+            } else {
+                EXPECT_EQ(row.ConversationText, "");
+                EXPECT_EQ(row.translations.texts, Translations().texts);
+            }
+            handedOver |= row.NextStep == StoryStep::PREVIEW;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Corvella::Scripts
