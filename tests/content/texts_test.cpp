@@ -4,9 +4,12 @@
 
 #include "core/text/localization_service.h"
 #include "engine/application.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "home/story/conversation_ui.h"
 #include "home/tasks/task_list.h"
+#include "home/tasks/todo_task_card.h"
 #include "platform/font.h"
 #include "tests/content/content_test.h"
 
@@ -60,6 +63,14 @@ TEST_F(Content, EveryTextIsInEveryLanguageAndInTheFont) {
     }
     for (const TaskDataModel& task : TaskList::Instance->TaskDataObj)
         ExpectTranslated(task.TaskName, task.translations);
+}
+
+TEST_F(Content, ToDoCardsSpeakThePlayersLanguage) {
+    OpenMap();
+    LocalizationService::Instance->ChooseLanguage(platform::SystemLanguage::German);
+    game->LoadScene("2_MAP");
+    game->Wait(0.2);
+    EXPECT_EQ(Scenes::FindComponent<TodoTaskCard>()->TaskNameText->GetText(), "Wohnzimmer aufräumen");
 }
 
 TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
