@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/scene/object.h"
+#include "engine/ui/canvas_group.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ void DrawList::Walk(const Object& object, const Appearance& parent) {
                                                                  : object.LocalToParent(parent.rect));
     const auto forEachVisual = [&object](auto visit) {
         for (const auto& component : object.OwnedComponents()) {
-            if (Visual* visual = component->IsRunning() ? component->AsVisual() : nullptr) visit(*visual);
+            if (Visual* visual = component->IsEnabled() ? component->AsVisual() : nullptr) visit(*visual);
         }
     };
     forEachVisual([&](Visual& visual) { visual.Enclose(own); });
@@ -41,8 +42,15 @@ void DrawList::Walk(const Object& object, const Appearance& parent) {
         if (Drawable* drawable = visual.AsDrawable()) Add(*drawable, own);
     });
     for (const auto& child : object.OwnedChildren()) {
-        if (child->IsActive()) Walk(*child, own);
+        if (Includes(*child, own)) Walk(*child, own);
     }
+}
+
+bool DrawList::Includes(const Object& child, const Appearance& parent) const {
+    if (child.IsActiveSelf()) return true;
+    if (purpose_ != Purpose::Drawing || parent.grouping != Appearance::Grouping::Canvas) return false;
+    const Ref<CanvasGroup> group = child.Get<CanvasGroup>();
+    return group && group->Lingers();
 }
 
 void DrawList::Add(Drawable& drawable, const Appearance& appearance) {

@@ -24,6 +24,7 @@ public:
 
 private:
     void Walk(const Object& object, const Appearance& parent);
+    bool Includes(const Object& child, const Appearance& parent) const;
     void Add(Drawable& drawable, const Appearance& appearance);
 
     Purpose purpose_ = Purpose::Drawing;

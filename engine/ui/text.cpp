@@ -51,8 +51,10 @@ const Text::Fitted& Text::FitInto(Vec2 box) const {
         const Vec2 room = box / fitted.size;
         fitted.layout.Break(wrap ? room.x : std::numeric_limits<float>::max());
         fitted.overflows = fitted.layout.Width() > room.x || BlockHeight(fitted.layout) > room.y;
-        if (!fitted.overflows || fitted.size * kShrinkStep <= size * smallest) return fitted;
+        if (!fitted.overflows || fitted.size * kShrinkStep <= size * smallest) break;
     }
+    if (wrap && align == Align::Center) fitted.layout.Balance();
+    return fitted;
 }
 
 void Text::Draw(Painter& painter, const Appearance& appearance) {

@@ -74,6 +74,16 @@ void TextLayout::Break(float width) {
     }
 }
 
+void TextLayout::Balance() {
+    constexpr float kHair = 0.01f;
+    while (lineWidths.size() > 1) {
+        TextLayout narrower = *this;
+        narrower.Break(Width() - kHair);
+        if (narrower.lineWidths.size() > lineWidths.size() || narrower.Width() >= Width()) return;
+        *this = std::move(narrower);
+    }
+}
+
 float TextLayout::Width() const { return std::ranges::max(lineWidths); }
 
 std::string EscapeMarkup(std::string_view text) {

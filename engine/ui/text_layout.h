@@ -23,6 +23,8 @@ struct TextLayout {
 
     /// Breaks lines at line feeds, and at spaces to keep within `width`. A longer word stays whole.
     void Break(float width);
+    /// Evens out the lines that `Break` made, without adding one, so that no word is left alone on the last.
+    void Balance();
     float Width() const;
 
     std::vector<Letter> letters;

@@ -68,6 +68,28 @@ TEST_F(Interface, TextWrapsAndShrinksBeforeItOverflows) {
     EXPECT_EQ(text.Shown(), "Été </color>");
 }
 
+TEST_F(Interface, BalancingLeavesNoWordAloneOnTheLastLine) {
+    TextLayout layout("one one one one one one", false);
+    layout.Break(std::numeric_limits<float>::max());
+    layout.Break(layout.Width() - 1);
+    layout.Balance();
+    ASSERT_EQ(layout.lineWidths.size(), 2);
+    EXPECT_FLOAT_EQ(layout.lineWidths[0], layout.lineWidths[1]);
+}
+
+TEST_F(Interface, ALingeringPanelFadesOutOfSightButTakesNoTaps) {
+    StageCanvas(R"json({"name": "Panel", "size": 300, "Image": {"color": "#00ff00"}, "CanvasGroup": {"linger": 1},
+                        "Button": {"onClick": "Witness::Note(tap)"}})json");
+    const auto green = [&] { return game->Screenshot().pixels[360 * 1280 + 640].g; };
+    game->Wait(1);
+    The("Panel").SetActive(false);
+    game->Wait(0.5);
+    EXPECT_NEAR(green(), 128, 20);
+    EXPECT_FALSE(CanClick("Panel"));
+    game->Wait(0.5);
+    EXPECT_LT(green(), 40);
+}
+
 TEST_F(Interface, LayersAndGroupsDecideWhatIsDrawnInFront) {
     Stage(R"({"name": "Front", "SortingGroup": {"order": 2}, "children": [
                 {"SpriteRenderer": {"size": 1, "color": "#00ff00", "order": -5}},
