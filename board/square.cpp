@@ -28,6 +28,7 @@ void Square::Describe(Type<Square>& type) {
         .Field("offsetBase", &Square::offsetBase)
         .Field("sprite", &Square::sprite)
         .Field("outline", &Square::outline)
+        .Field("outlineCenter", &Square::outlineCenter)
         .Field("offset", &Square::offset)
         .Field("offsetCorner", &Square::offsetCorner)
         .Field("offsetInnerCorner", &Square::offsetInnerCorner);
@@ -83,7 +84,7 @@ void Square::CreateCorner(const std::string& name, Vec2i step, float rotation) {
 
 Ref<Object> Square::CreateOutlinePiece(int kind, Vec2 fromCenter) {
     const Ref<Object> piece = Instantiate(*outline.at(kind), &object());
-    piece->SetPosition(GetWorldPosition() + fromCenter);
+    piece->SetPosition(GetWorldPosition() + outlineCenter + fromCenter);
     return piece;
 }
 

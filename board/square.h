@@ -43,6 +43,7 @@ public:
     BlocksTypes type = BlocksTypes::None;
     bool bottom = false;               ///< Pieces to be brought down are collected here.
     std::vector<Ref<Object>> outline;  ///< Corner, vertical side, horizontal side.
+    Vec2 outlineCenter{};  ///< The offsets count from here, so that the outline can make room for the pieces' lids.
     Vec2 offset{0.8f, 0.9f};
     Vec2 offsetCorner{0.735f, 0.835f};
     Vec2 offsetInnerCorner{0.9f, 0.9f};
