@@ -3,14 +3,20 @@
 import math
 from dataclasses import dataclass
 
-from ..groups import at
+from ..colours import WHITE
+from ..groups import at, masked
+from ..paint import ramp
+from ..picture_sheet import centred
+from ..shapes import rect
 from ..svg import element, join
 from ..warp import bounds
 from .camera import FRAME, Layer, Place
 from .solids import Model
 
-ICON_SIZE = (140, 84)
-ICON_MARGIN = 10
+ICON_SIZE = (146, 92)
+ICON_MARGIN = 6
+SLENDER = 1.9  # Height over width, above which an icon is a close-up.
+CEILING_HEIGHT = 2
 TASKS_PER_AREA = 50
 SAFE_AREA = FRAME._replace(left=90, top=130, right=1190, bottom=580)
 ANCHOR_SPACING = 96
@@ -89,14 +95,26 @@ def _painted(things, places):
     return join(_placed(thing, place) for thing, place in sorted(zip(things, places), key=lambda pair: pair[1].z))
 
 
+def _close_up(fitted, zoom, hangs):
+    """The top of a slender thing, or the bottom of one that hangs, with the rest fading out."""
+    shift = (zoom - 1) * (ICON_SIZE[1] - ICON_MARGIN) / 2
+    clear, solid = (0, 0.2) if hangs else (1, 0.8)
+    fade = rect(*centred(*ICON_SIZE), 0, ramp(*sorted([(clear, WHITE, 0), (solid, WHITE, 1)])))
+    return masked(fade, at(0, -shift if hangs else shift, fitted, scale=zoom))
+
+
 def _icon(thing, place):
     """The thing by itself, seen from a little to one side, as large as fits."""
+    hangs = place.y >= CEILING_HEIGHT
     if isinstance(thing, Model):
-        thing = thing.paint(Place(y=min(place.y, 0.3) if place.y < 2 else place.y, turn=-14))
+        thing = thing.paint(Place(y=place.y if hangs else min(place.y, 0.3), turn=-14))
     extent = bounds(thing)
     scale = min(1.6, *((side - ICON_MARGIN) / size for side, size in zip(ICON_SIZE, extent.size)))
-    x, y = extent.centre
-    return element("style", ".lighting{display:none}") + at(-x * scale, -y * scale, thing, scale=scale)
+    (x, y), (width, height) = extent.centre, extent.size
+    picture = at(-x * scale, -y * scale, thing, scale=scale)
+    if height > width * SLENDER:
+        picture = _close_up(picture, min(height / width / 1.3, 2.3), hangs)
+    return element("style", ".lighting{display:none}") + picture
 
 
 def _icon_type(name):
@@ -111,7 +129,7 @@ class Room:
         self.shell = shell
         self.fixtures = []
         self.debris = []
-        self.tasks = [Task(cleaning, [], [], (Layer.STANDING, 0, 0), (640, 500), "BROOM")]
+        self.tasks = [Task(cleaning, [], [], (Layer.STANDING, 0, 0), (640, 420), "BROOM")]
 
     def task_id(self, task):
         return (self.number - 1) * TASKS_PER_AREA + 1 + self.tasks.index(task)
