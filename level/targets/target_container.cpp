@@ -31,6 +31,7 @@ std::vector<TargetSprite> RemainingTargets() {
 
 void TargetContainer::Describe(Type<TargetContainer>& type) {
     type.Field("targetPrefab", &TargetContainer::targetPrefab)
+        .Field("soleTargetPrefab", &TargetContainer::soleTargetPrefab)
         .Field("tempGUI", &TargetContainer::tempGUI)
         .Field("TargetLocation", &TargetContainer::TargetLocation);
 }
@@ -54,8 +55,9 @@ Routine TargetContainer::PrepareTargets() {
 
 void TargetContainer::AddTargets(const std::vector<TargetSprite>& entries) {
     if (entries.size() > kMostAtFullSize) object().SetLocalScale(kCrowdedScale);
+    const Ref<Object> prefab = entries.size() == 1 && soleTargetPrefab ? soleTargetPrefab : targetPrefab;
     for (const TargetSprite& entry : entries) {
-        const Ref<TargetObject> widget = Instantiate(*targetPrefab, &object())->Get<TargetObject>();
+        const Ref<TargetObject> widget = Instantiate(*prefab, &object())->Get<TargetObject>();
         if (!widget) continue;
         widget->TargetShowlocation = TargetLocation;
         widget->image->sprite = entry.sprites.front();

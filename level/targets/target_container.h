@@ -19,7 +19,8 @@ public:
     static int GetTargetImagesScaleValue(int /*count*/) { return 1; }
 
     Ref<Object> targetPrefab;
-    bool tempGUI = false;  ///< Its widgets only show the targets; the level does not count on them.
+    Ref<Object> soleTargetPrefab;  ///< If given, it takes the place of `targetPrefab` for a level's only target.
+    bool tempGUI = false;          ///< Its widgets only show the targets; the level does not count on them.
     TARGET_SHOWLOCATION TargetLocation = TARGET_SHOWLOCATION::GAMEPLAY_HUD;
 
 private:
