@@ -80,6 +80,9 @@ public:
     void CheckMatches(int matchAmount = 2);
     bool HasTappableGroup() const;
     bool HasTappableBonus() const;
+    /// Whether the level is in play and nothing can be tapped.
+    bool IsDead() const;
+    bool CouldFormGroup() const;
     bool AI() const { return ai != nullptr; }
     void SetAI(bool on);
 
@@ -143,6 +146,7 @@ private:
     };
 
     void GenField();
+    void CreateSquare(int index);
     void PreCreateItems();
     void CreateDesignerItem(const LevelBlock& block, Vec2i cell);
     void ClearShadowedCells();
@@ -153,8 +157,6 @@ private:
     Item* GetItemOrOverlap(Vec2i cell) const;
     bool TakeGroupChanges();
     void CorrectMatches();
-    bool IsDead() const;
-    bool CouldFormGroup() const;
     Routine CheckNoMatch();
     Routine AIPlay();
     Ref<Item> ChooseAITap() const;

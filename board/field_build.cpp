@@ -40,17 +40,19 @@ void Field::GenField() {
     scanned_.resize(cells);
     blockColumn.resize(size.x);
     sqSize = squarePrefab->size;
-    for (int index = 0; index < cells; ++index) {
-        Square& square = *squares.emplace_back(Instantiate(*squarePrefab, &object()));
-        square.pos = GetPosition(index);
-        square.type = level->Blocks[index].type;
-        square.object().SetName(fmt::format("Square_{}_{}", square.pos.x, square.pos.y));
-        square.object().SetLocalPosition(SetSquarePosition(square.pos, sqSize));
-        square.AdjustOffset();
-    }
+    for (int index = 0; index < cells; ++index) CreateSquare(index);
     object().SetPosition(object().Position() + fieldPivot->Position() - GetCenter());
     for (Square* square : squares) square->AdjustOffset();
     worldRect = GetWorldRect();
+}
+
+void Field::CreateSquare(int index) {
+    Square& square = *squares.emplace_back(Instantiate(*squarePrefab, &object()));
+    square.pos = GetPosition(index);
+    square.type = level->Blocks[index].type;
+    square.object().SetName(fmt::format("Square_{}_{}", square.pos.x, square.pos.y));
+    square.object().SetLocalPosition(SetSquarePosition(square.pos, sqSize));
+    square.AdjustOffset();
 }
 
 void Field::PreCreateItems() {

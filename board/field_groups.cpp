@@ -67,7 +67,7 @@ Routine Field::CheckNoMatch() {
     for (int streak = 0;;) {
         streak = IsDead() ? streak + 1 : 0;
         if (streak > kConfirmations) {
-            LevelManager::Instance->SetGameState(CouldFormGroup() ? GameState::Regen : GameState::GameOver);
+            LevelManager::Instance->CheckNoMatches();
             streak = 0;
         }
         co_await Seconds(kInterval);
@@ -91,15 +91,15 @@ Routine Field::AIPlay() {
     }
 }
 
-/// Any bonus, or else the largest group.
+/// Any bonus, or else one of the two largest groups.
 Ref<Item> Field::ChooseAITap() const {
     Items choices = GetItemsWhere([](const Item& item) { return item.bonus && item.touchable; });
-    if (choices.empty() && LevelManager::Instance->GetGameState() == GameState::Playing) {
-        for (const Matches& group : LevelManager::Instance->matches) {
-            Items tappable = group.items;
-            std::erase_if(tappable, [](const Item* item) { return !item->touchable; });
-            if (tappable.size() > choices.size()) choices = tappable;
-        }
+    std::vector<Matches> groups = LevelManager::Instance->matches;
+    if (choices.empty() && !groups.empty() && LevelManager::Instance->GetGameState() == GameState::Playing) {
+        std::ranges::stable_sort(groups, std::greater(), [](const Matches& group) { return group.items.size(); });
+        groups.resize(std::min<std::size_t>(groups.size(), 2));
+        choices = LinqUtils::NextRandom(groups).items;
+        std::erase_if(choices, std::not_fn(&Item::touchable));
     }
     return choices.empty() ? nullptr : LinqUtils::NextRandom(choices);
 }

@@ -51,9 +51,8 @@ bool Square::IsEmptyAt(Vec2i step) const {
 }
 
 void Square::SetBorders() {
-    if (!CanMoveIn()) return;
     for (const Vec2i step : Field::around) {
-        if (IsEmptyAt(step)) CreateSide(step);
+        if (CanMoveIn() && IsEmptyAt(step)) CreateSide(step);
     }
     for (const auto& [name, step, rotation] : kCorners) {
         if (IsEmptyAt(step)) CreateCorner(name, step, rotation);
@@ -74,9 +73,10 @@ void Square::CreateSide(Vec2i step) {
     side->SetLocalScale(vertical ? Vec2{1, length} : Vec2{length, 1});
 }
 
+/// A hole has inner corners too: they close the outline where two holes meet at a point.
 void Square::CreateCorner(const std::string& name, Vec2i step, float rotation) {
     const bool inner = !IsEmptyAt({step.x, 0});
-    if (inner == IsEmptyAt({0, step.y})) return;
+    if (inner == IsEmptyAt({0, step.y}) || !(inner || CanMoveIn())) return;
     const Ref<Object> corner = CreateOutlinePiece(kCorner, ToWorld(step) * (inner ? offsetInnerCorner : offsetCorner));
     corner->SetName(inner ? "Inner" + name : name);
     corner->SetLocalRotation(inner ? rotation + 180 : rotation);

@@ -4,6 +4,7 @@
 #include "core/prelude.h"
 #include "engine/draw/sprite.h"
 #include "level/game_state.h"
+#include "level/latch.h"
 
 namespace Corvella::Scripts {
 
@@ -69,9 +70,10 @@ public:
     void AddMatches();
     void FinishDestroy();
     /// Whether a move is still being played out.
-    bool IsMoveRunning() const { return runningMoves_ > 0; }
+    bool IsMoveRunning() const { return static_cast<bool>(moveRunning_); }
     void PlayerInputDelayTimer();
-    Routine HoldItemToFallDown(float waittime_);
+    Routine HoldItemToFallDown(float waittime_) { return bonusBlastOver.HoldFor(waittime_); }
+    /// Refuses taps until the time has passed.
     Routine UnrestrictBoosterInput(float WaitTime_);
     void RestrictInputOnMatchLevel(float WaitTime_);
     void DelayOutOfMoveCheckOnLastMove(float WaitTimer_);
@@ -172,13 +174,14 @@ public:
 
     // Locks on taps, falls and the out-of-moves test.
     bool isPlayerItemInputAllowed = true;
-    bool isInputRestrictedDueToBoosterOperations = false;
-    bool isMatchLevelGridRestrictedToPlay = false;
-    bool isPinWheelBoosterInProgress = false;
-    bool bonusAppearAnimate = false;
-    bool bonusBlastOver = false;
-    bool pinWheelOperationOver = false;
-    bool IsLastMoveTapIsBoosterWaitTimer = false;
+    Latch isInputRestrictedDueToBoosterOperations;
+    Latch isMatchLevelGridRestrictedToPlay;
+    Latch isPinWheelBoosterInProgress;
+    Latch bonusAppearAnimate;
+    Latch bonusBlastOver;
+    Latch pinWheelOperationOver;
+    Latch IsLastMoveTapIsBoosterWaitTimer;
+    Latch isFoamOnItsWay;  ///< From a blast beside a hand-wash piece until its bubbles lie on the board.
 
     // Relief, as the colour generator deals it.
     bool IsMatchLevelDifficultyReductionRequired = false;
@@ -218,7 +221,11 @@ private:
     void RefuseLonePiece(Item& item);
     void PlayBreakSound();
     void BlastGroup(Item& tapped, const std::vector<Ref<Item>>& group);
+    Routine FireQueuedBonuses();
+    Routine FinishMove();
+
     Routine MakeBonus(Ref<Item> tapped, std::vector<Ref<Item>> group);
+    Routine GatherGroup(Ref<Item> tapped, std::vector<Ref<Item>> group);
     Ref<Task> Gather(Item& piece, Vec2 destination);
     void BreakGathered(Item& piece);
     Ref<Item> PlaceBonus(int bonusNum, int color, const std::vector<Vec2i>& cells);
@@ -226,8 +233,6 @@ private:
     bool CanTeach() const;
     Routine FireBonus(Ref<Item> tapped);
     void PullBonusesTogether(Vec2 destination);
-    Routine FireQueuedBonuses();
-    Routine FinishMove();
 
     void EndPlay(GameState outcome);
     void WarnOfMovesLeft();
@@ -237,8 +242,7 @@ private:
     void TurnMoveIntoRocket(Item* target);
     std::vector<Ref<BonusItem>> BonusesOnBoard() const;
 
-    Routine AwaitRestAfterHandWash();
-    Routine RecountAfterHandWash();
+    Routine AwaitFoam();
     void QueueLampsAround(const Item& lamp);
 
     GameState gameState = GameState::Prepare;
@@ -256,11 +260,7 @@ private:
     int MatchBlastVoiceOverMovesGapCount = 2;
     int MatchBlastVoiceOverMinMovesCount = 3;
 
-    // Moves overlap, so what one of them holds is released only when the last lets go.
-    int runningMoves_ = 0;
-    int fallHolds_ = 0;
-    int appearingBonuses_ = 0;
-    Ref<Task> lastMoveGuardEnd_;
+    Latch moveRunning_;
 
     std::vector<Ref<Square>> BubblesOccupiedSquareList;
     int lastmovechecked = 0;

@@ -41,7 +41,7 @@ void LevelManager::ApplyArmedBooster(Item& item) {
 }
 
 bool LevelManager::CanFire(const Item& item) const {
-    if (!item.bonus || item.bonus->activated) return false;
+    if (!IsIdleBonus(&item)) return false;
     const PlayerProgressData& progress = *PlayerProgressData::Instance;
     const bool awaitsTutorial = progress.isSingleBonusTutorialShown() == -1 ||
                                 (progress.isDoubleBonusTutorialShown() == -1 && field->isDoubleBonusNearbyFound());
@@ -50,24 +50,16 @@ bool LevelManager::CanFire(const Item& item) const {
 }
 
 void LevelManager::RestrictInputOnMatchLevel(float WaitTime_) {
-    const auto restrict = [this](bool restricted) {
-        isMatchLevelGridRestrictedToPlay = restricted;
-        Log::Info(" 1111111111 isMatchLevelGridRestrictedToPlay = {}", restricted);
+    const auto log = [this] {
+        Log::Info(" 1111111111 isMatchLevelGridRestrictedToPlay = {}", bool(isMatchLevelGridRestrictedToPlay));
     };
-    restrict(true);
-    CallAfter(WaitTime_, [restrict] { restrict(false); });
+    StartRoutine(isMatchLevelGridRestrictedToPlay.HoldFor(WaitTime_));
+    log();
+    DelayedCall(WaitTime_, log);
 }
 
 Routine LevelManager::UnrestrictBoosterInput(float WaitTime_) {
-    co_await Seconds(WaitTime_);
-    isInputRestrictedDueToBoosterOperations = false;
-}
-
-Routine LevelManager::HoldItemToFallDown(float waittime_) {
-    ++fallHolds_;
-    bonusBlastOver = true;
-    co_await Seconds(waittime_);
-    bonusBlastOver = --fallHolds_ > 0;
+    return isInputRestrictedDueToBoosterOperations.HoldFor(WaitTime_);
 }
 
 float LevelManager::GetHoldWaitTime(const Item* FirstItem_, const Item* SecondItem_) {
@@ -83,10 +75,7 @@ float LevelManager::GetBoosterHoldWaitTime(BoostType boostType_) {
 }
 
 void LevelManager::DelayOutOfMoveCheckOnLastMove(float WaitTimer_) {
-    if (moves->GetValue() != 0) return;
-    IsLastMoveTapIsBoosterWaitTimer = true;
-    Stop(lastMoveGuardEnd_);
-    lastMoveGuardEnd_ = CallAfter(WaitTimer_, [this] { IsLastMoveTapIsBoosterWaitTimer = false; });
+    if (moves->GetValue() == 0) StartRoutine(IsLastMoveTapIsBoosterWaitTimer.HoldFor(WaitTimer_));
 }
 
 void LevelManager::DelayOutOfMoveCheckOnLastMoveBonusTap(const Item& itemMatching) {

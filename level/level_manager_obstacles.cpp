@@ -1,19 +1,17 @@
 // What obstacles need to know of the whole board.
 
 #include "board/field.h"
-#include "board/pieces/item.h"
+#include "board/obstacles/lamps.h"
 #include "board/pieces/overlap_item.h"
 #include "board/square.h"
 #include "economy/counters/gui_counter.h"
 #include "engine/base/random.h"
 #include "level/level_manager.h"
-#include "level/targets/target_object.h"
 
 namespace Corvella::Scripts {
 namespace {
 
 constexpr int kRandomTries = 10;
-constexpr int kUnlit = 0, kChainComplete = 2;
 
 bool IsGenerator(PIECE_TYPE type) {
     return type == PIECE_TYPE::AQUARIUM || type == PIECE_TYPE::DUCK_BUBBLE || type == PIECE_TYPE::BALLOON_PUMP;
@@ -53,23 +51,16 @@ void LevelManager::RecheckStatusOfAllExisitingOccupiedBubblesItem() {
 
 void LevelManager::StartCreatingHandWashBubbles(Vec2i cell) { StartRoutine(CreatingHandwashBubbles(cell)); }
 
-Routine LevelManager::AwaitRestAfterHandWash() {
+Routine LevelManager::AwaitFoam() {
+    const Latch::Hold coming(isFoamOnItsWay);
     co_await Seconds(0.3f);
     co_await While([this] { return field->IsAnyItemFalling(); });
 }
 
 Routine LevelManager::CreatingHandwashBubbles(Vec2i cell) {
-    co_await AwaitRestAfterHandWash();
+    co_await AwaitFoam();
     for (const Ref<Square>& square : field->GetSquareAround(cell, 1)) CreateBubbleAtSquare(*square);
     UpdateTargets();
-}
-
-/// A target at 0 waits for the last hand-wash piece to go, and a piece that a bonus took spreads nothing to recount.
-Routine LevelManager::RecountAfterHandWash() {
-    co_await AwaitRestAfterHandWash();
-    co_await EndOfFrame();  // Any bubbles that it does spread come first.
-    UpdateTargets();
-    for (const Ref<TargetObject>& target : targetObjects) target->UpdateTarget();
 }
 
 void LevelManager::CreateBubbleAtSquare(const Square& TargetSquare_) {
@@ -81,11 +72,11 @@ void LevelManager::CreateBubbleAtSquare(const Square& TargetSquare_) {
 void LevelManager::CheckForAnyLightingSeriesCompleteInLevel(Item& TargetLightItem_, int /*latestMoveCounter_*/) {
     LinkedLightsList = {&TargetLightItem_};
     for (std::size_t i = 0; i < LinkedLightsList.size(); ++i) {
-        if (LinkedLightsList[i]->LightingStatus == kUnlit) return;
+        if (LinkedLightsList[i]->LightingStatus == LightingSeries::kUnlit) return;
         QueueLampsAround(*LinkedLightsList[i]);
     }
     for (const Ref<Item>& lamp : std::vector(LinkedLightsList)) {
-        lamp->LightingStatus = kChainComplete;
+        lamp->LightingStatus = LightingSeries::kChainComplete;
         lamp->DestroyItemStart({});
     }
 }

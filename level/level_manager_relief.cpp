@@ -36,9 +36,8 @@ void LevelManager::CheckForDifficultyReduction() {
 }
 
 void LevelManager::CheckNoMatches() {
-    if (gameState == GameState::Playing && !field->HasTappableGroup() && !field->HasTappableBonus()) {
-        SetGameState(GameState::Regen);
-    }
+    if (!field->IsDead()) return;
+    field->CouldFormGroup() ? SetGameState(GameState::Regen) : EndPlay(GameState::GameOver);
 }
 
 Routine LevelManager::RegenLevel() {

@@ -1,6 +1,5 @@
 // The targets, the test that ends a level, and the loss.
 
-#include "board/pieces/item.h"
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
 #include "core/save/player_progress_data.h"
@@ -42,7 +41,6 @@ Ref<TargetObject> LevelManager::FindTarget(const Sprite& sprite) const {
 
 void LevelManager::DestroySpriteEvent(const Sprite& sprite, Vec2 pos, Item& item, const Arrival& callback) {
     OnDestroySprite(sprite, pos, item, callback);
-    if (item.PieceType == PIECE_TYPE::HANDWASH_BUBBLES) StartRoutine(RecountAfterHandWash());
 }
 
 void LevelManager::UpdateTargets() {

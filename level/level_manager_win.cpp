@@ -6,6 +6,7 @@
 #include "board/field.h"
 #include "board/pieces/item.h"
 #include "board/pieces/item_type_changer.h"
+#include "board/pool/object_pooler.h"
 #include "core/game_manager.h"
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
@@ -43,13 +44,14 @@ Vec2 RandomSpot() {
 
 void LevelManager::EnterPreWin() {
     LogStateCrumb(gameState, "MATCH_RESULT_PREWIN");
-    PlayerProgressData& progress = *PlayerProgressData::Instance;
-    progress.SetIsLastMatchWon_CoinAmount(DEFAULT_WIN_COINS);
-    progress.SetIsLastMatchWon_GemsAmount(DEFAULT_WIN_GEMS);
-    HudController::Instance->Hearts->IncrementValue(1);
+    PlayerProgressData::InOneWrite([this] {
+        Record().SetIsLastMatchWon_CoinAmount(DEFAULT_WIN_COINS);
+        Record().SetIsLastMatchWon_GemsAmount(DEFAULT_WIN_GEMS);
+        HudController::Instance->Hearts->IncrementValue(1);
+        Record().SetConsecutiveLevelWinsCount(Record().ConsecutiveLevelWinsCount() + 1);
+    });
     for (const int panel : kPanelsHiddenByAWin) GameUiManager::Instance->SetUiPanelVisiblity(panel, false);
     GameManager::Instance->win = true;
-    progress.SetConsecutiveLevelWinsCount(progress.ConsecutiveLevelWinsCount() + 1);
     StartRoutine(ShowFireworkeffect());
     DelayedCall(1, [this] { ShowPreComplete(); });
 }
@@ -67,7 +69,7 @@ Routine LevelManager::ShowFireworkeffect() {
     co_await Seconds(1.1f);
     const Vec2 origin = object().Position() + Vec2{0, 5};
     for (int i = 0; i < kFireworks; ++i) {
-        field->GetPooledObject("Firework_MatchPreWinEffect")->SetPosition(origin + RandomSpot() * 8.f);
+        ObjectPooler::Instance->ShowEffect("Firework_MatchPreWinEffect", origin + RandomSpot() * 8.f);
         co_await Seconds(Random::Effects().Range(0.1f, 0.3f));
     }
 }
@@ -106,7 +108,7 @@ Routine LevelManager::PreWinAnimation() {
     const std::vector<Ref<BonusItem>> bonuses = BonusesOnBoard();
     for (const Ref<BonusItem>& bonus : bonuses | std::views::take(movesLeft)) GenerateCoins(*bonus);
     for (const Ref<BonusItem>& bonus : bonuses) {
-        if (!bonus->object().IsActive() || bonus->activated) continue;
+        if (!IsIdleBonus(bonus)) continue;
         bonus->ActivateBonus(false);
         co_await Seconds(0.2f);
     }
@@ -205,10 +207,12 @@ void LevelManager::EnterWin() {
     ConfigureResultScreen();
     GameManager& game = *GameManager::Instance;
     const int played = game.GetCurrentLevelNumber();
-    game.SetMatchLevelNumber(played + 1);
     FinalCoinRewards = PRECALCULATED_WIN_COINS;
     Log::Info("####### GameState.Win FinalCoinRewards :: {}", FinalCoinRewards);
-    PlayerProgressData::Instance->SetIsLastMatchWon_CoinAmount(FinalCoinRewards);
+    PlayerProgressData::InOneWrite([&] {
+        game.SetMatchLevelNumber(played + 1);
+        Record().SetIsLastMatchWon_CoinAmount(FinalCoinRewards);
+    });
     game.isGiveMatchWinRewardOnMainMenu = true;
 
     PlaySound(Sound::ObjectiveCompletedBanner);

@@ -35,12 +35,16 @@ Routine Bomb::AnimateBombBomb(Ref<BonusItem> partner, Callback callback, float t
         if (item->explodable) item->Shiver(20, 1);
     }
 
-    const Vec2 wavePosition = field.GetWorldPosition(pos);
-    field.ScreenShockWaveEffect(ShockWaveSettings::SPIN_DOUBLE, wavePosition);
-    effect->Get<Animator>()->Reaction(1).Subscribe(&field, [&field, center = pos, wavePosition, callback] {
-        field.DestroyBombBomb(center, callback);
-        field.ScreenShockWaveEffect(ShockWaveSettings::DOUBLE_BOMB, wavePosition);
-    });
+    field.ScreenShockWaveEffect(ShockWaveSettings::SPIN_DOUBLE, field.GetWorldPosition(pos));
+    // By then this object may be in use as another bomb.
+    effect->Get<Animator>()->Reaction(1).Subscribe(&field,
+                                                   [center = pos, callback] { ActivateDoubleBonus(center, callback); });
+}
+
+void Bomb::ActivateDoubleBonus(Vec2i center, const Callback& callback) {
+    Field& field = *Field::Instance;
+    field.DestroyBombBomb(center, callback);
+    field.ScreenShockWaveEffect(ShockWaveSettings::DOUBLE_BOMB, field.GetWorldPosition(center));
 }
 
 }  // namespace Corvella::Scripts

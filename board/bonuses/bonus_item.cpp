@@ -20,8 +20,6 @@ PairTiming TimingOf(BonusItemTypes leader, BonusItemTypes partner) {
     return {leader == BonusItemTypes::Bomb ? 0.5f : 0.3f, 2};
 }
 
-bool IsIdleBonus(const Item* item) { return item && item->bonus && !item->bonus->activated; }
-
 }  // namespace
 
 void BonusItem::Describe(Type<BonusItem>& type) {
@@ -54,7 +52,7 @@ void BonusItem::DestroyItemStart(const Hit&) { ActivateBonus(false); }
 
 void BonusItem::ActivateBonus(bool byTouch, Callback callback) {
     if (!callback) callback = [] {};
-    if (activated || !UntilPooled()) return callback();
+    if (!IsIdleBonus(this)) return callback();
     MarkFired();
     ++LevelManager::Instance->moveCounter;
     if (const Ref<BonusItem> partner = byTouch ? ChoosePartner() : nullptr) {
@@ -86,7 +84,6 @@ void BonusItem::CheckDoubleBonus(BonusItem& partner, Callback callback) {
     const PairTiming timing = TimingOf(leader.type, follower.type);
 
     LevelManager& level = *LevelManager::Instance;
-    level.isInputRestrictedDueToBoosterOperations = true;
     level.StartRoutine(level.UnrestrictBoosterInput(timing.inputLock));
     leader.DoubleBonusStartAnimation(follower, std::move(callback), timing.windUp);
 }
@@ -103,6 +100,8 @@ bool BonusItem::isAnyBoosterNearyby() const {
 void BonusItem::CheckAnyBoosterNearyby() {
     BoosterNearbyParticleEffect->SetActive(!activated && isAnyBoosterNearyby());
 }
+
+bool IsIdleBonus(const Item* item) { return item && item->bonus && !item->bonus->activated && item->IsInUse(); }
 
 Ref<Object> ReplacePairByEffect(BonusItem& leader, BonusItem& partner, const std::string& path) {
     const Ref<Object> effect = Instantiate(*Resources::Template(path));

@@ -40,6 +40,9 @@ private:
     std::vector<std::pair<Vec2, Vec2>> childPlacements_;  ///< Position and scale.
 };
 
+/// Whether this is a bonus on the board that has not fired.
+bool IsIdleBonus(const Item* item);
+
 /// Takes a pair off the board and starts its effect where they met. From there it glides to the leader's cell.
 Ref<Object> ReplacePairByEffect(BonusItem& leader, BonusItem& partner, const std::string& path);
 

@@ -70,8 +70,7 @@ Routine Pinwheel::AnimateDouble(Ref<BonusItem> partner, Callback callback, float
 }
 
 Routine Pinwheel::ActivationEffect(Callback callback, Ref<BonusItem> partner) {
-    LevelManager& level = *LevelManager::Instance;
-    level.isInputRestrictedDueToBoosterOperations = true;
+    const Latch::Hold noTaps(LevelManager::Instance->isInputRestrictedDueToBoosterOperations);
     created_.clear();
     Rise();
     // Out of sight, the partner holds its cell, so that no piece is falling when the lightning comes for it.
@@ -82,7 +81,6 @@ Routine Pinwheel::ActivationEffect(Callback callback, Ref<BonusItem> partner) {
     } else {
         co_await StrikeOwnColor(partner);
     }
-    level.isInputRestrictedDueToBoosterOperations = false;
     Field::Instance->PinwheelEffectFinish(created_, *this, partner);
     callback();
 }
@@ -129,7 +127,7 @@ void Pinwheel::Electrify(Item& target) {
     struck_.push_back(target.UntilPooled());
     target.Shiver(10, 2);
     if (LevelManager::Instance->GetGameState() != GameState::Playing) return;
-    sparks_.push_back(ObjectPooler::Instance->ShowEffect("PinWheelItemEffect", target.object().Position()));
+    sparks_.push_back(target.ShowEffect("PinWheelItemEffect"));
 }
 
 void Pinwheel::Convert(Item& target, const BonusItem& partner) {
@@ -153,7 +151,7 @@ Routine Pinwheel::SweepBoard() {
     LevelManager& level = *LevelManager::Instance;
     Field& field = *Field::Instance;
     for (std::size_t i = 0; i < kVaneColors.size(); ++i) colorComponents.at(i)->SetColor(kVaneColors[i]);
-    level.isPinWheelBoosterInProgress = true;
+    const Latch::Hold sweeping(level.isPinWheelBoosterInProgress);
     PlaySound(Sound::PinWheelJumboBonus);
     field.ScreenShockWaveEffect(ShockWaveSettings::SPIN_DOUBLE, object().Position());
     field.ShakeAllFieldItems(false);
@@ -161,7 +159,7 @@ Routine Pinwheel::SweepBoard() {
     co_await Seconds(2.2f);
 
     WaveParticleEffectOBj->SetActive(true);
-    level.pinWheelOperationOver = true;
+    const Latch::Hold noFalls(level.pinWheelOperationOver);
     Log::Info("LevelManager.Instance.pinWheelOperationOver True");
     co_await Seconds(0.8f);
 
@@ -172,7 +170,6 @@ Routine Pinwheel::SweepBoard() {
     co_await GrowCircle();
 
     WaveParticleEffectOBj->SetActive(false);
-    level.pinWheelOperationOver = level.isPinWheelBoosterInProgress = false;
     Log::Info("** LevelManager.Instance.pinWheelOperationOver False");
 }
 
@@ -181,11 +178,7 @@ Routine Pinwheel::GrowCircle() {
     CircleCollider& circle = *CircleColliderRef;
     circle.radius = 0;
     circle.SetEnabled(true);
-    while (++circle.radius < kLastStep) {
-        // The lock that the pair began with runs out before the circle has grown.
-        LevelManager::Instance->isInputRestrictedDueToBoosterOperations = true;
-        co_await Seconds(0.1f);
-    }
+    while (++circle.radius < kLastStep) co_await Seconds(0.1f);
     circle.radius = kWholeBoard;
     co_await NextFrame();
     circle.SetEnabled(false);

@@ -120,9 +120,10 @@ void HandwashBubbles::DestroyItemStart(const Hit& hit) {
 }
 
 void HandwashBubbles::DestroyObstacle(Item& itemDestroyed) {
-    Item::DestroyObstacle(itemDestroyed);
-    PlaySound(Sound::HandWashHit);
+    // First, so that the recount at its end does not take the target for met.
     LevelManager::Instance->StartCreatingHandWashBubbles(pos);
+    PlaySound(Sound::HandWashHit);
+    Item::DestroyObstacle(itemDestroyed);
 }
 
 }  // namespace Corvella::Scripts

@@ -1,5 +1,6 @@
 #include "board/obstacles/obstacle.h"
 
+#include "board/pieces/color_component.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/motion/animation.h"
 #include "level/data/level.h"
@@ -37,11 +38,7 @@ bool Obstacle::IsWanted(const Sprite& sprite) {
 
 std::optional<int> Obstacle::PlayableColorFrom(int first) {
     constexpr float kRare = 0.2f;
-    for (int step = 0; step < kColorCount; ++step) {
-        const int color = (first + step) % kColorCount;
-        if (LevelManager::Instance->level->ColorProbability[color] > kRare) return color;
-    }
-    return std::nullopt;
+    return ColorGenerator::FirstColorFrom(LevelManager::Instance->level->ColorProbability, first, kRare);
 }
 
 void Obstacle::ReactToAnyColor(bool any) {

@@ -2,7 +2,6 @@
 
 #include "board/field.h"
 #include "engine/motion/animator.h"
-#include "level/level_manager.h"
 
 namespace Corvella::Scripts {
 
@@ -12,24 +11,18 @@ void Box::DestroyItemStart(const Hit& hit) {
 }
 
 void CollectAtGridBottom::OnStart() {
-    isOverlapCount = isOverlapItemToDestory() ? 1 : 0;
-    if (isOverlapCount > 0) destroyOnBottomRow = nonColoredObstacle = true;
+    if (isOverlapItemToDestory()) destroyOnBottomRow = nonColoredObstacle = true;
 }
 
-void CollectAtGridBottom::DestroyItemStart(const Hit& hit) {
+void CollectAtGridBottom::Uncover() {
+    Item::Uncover();
     nonColoredObstacle = false;
-    destroyOnBottomRow = true;
-    const bool wasCaged = --isOverlapCount == 0;
-    PassHit(hit);
-    if (!wasCaged) return;
-    latestMoveCounter = 0;
-    CheckForAlreadyAtBottom();
+    CallAfter(0, [this] { CheckForAlreadyAtBottom(); });  // The hit that freed it is still being dealt.
 }
 
 void CollectAtGridBottom::CheckForAlreadyAtBottom() {
-    if (isOverlapItemToDestory() || !destroyOnBottomRow || !Field::Instance->IsBottom(pos, size)) return;
-    latestMoveCounter = LevelManager::Instance->moveCounter - 1;
-    CheckStopFallManually();
+    if (!falling && !isOverlapItemToDestory() && IsInUse() && Field::Instance->IsBottom(pos, size))
+        CheckStopFallManually();
 }
 
 void ColoredItemMatchDestory::OnStart() {

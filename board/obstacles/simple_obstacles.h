@@ -14,11 +14,9 @@ public:
 class CollectAtGridBottom : public Obstacle {
 public:
     void OnStart() override;
-    void DestroyItemStart(const Hit& hit) override;
+    void DestroyItemStart(const Hit& hit) override { PassHit(hit); }
+    void Uncover() override;
     void CheckForAlreadyAtBottom();
-
-private:
-    int isOverlapCount = 0;
 };
 
 /// Only a group of its own colour, or a bonus, clears it. While it is caged, any group breaks the cage.

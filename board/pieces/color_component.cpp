@@ -23,24 +23,25 @@ int DrawByWeight(std::span<const float> weights) {
     return 0;
 }
 
-int NextColorInPlay(std::span<const float> weights, int current) {
-    const auto count = static_cast<int>(weights.size());
-    for (int step = 1; step <= count; ++step) {
-        if (weights[(current + step) % count] > 0) return (current + step) % count;
-    }
-    return current;
-}
-
 }  // namespace
+
+std::optional<int> ColorGenerator::FirstColorFrom(std::span<const float> weights, int first, float heavierThan) {
+    const auto count = static_cast<int>(weights.size());
+    for (int color = first; color < first + count; ++color) {
+        if (weights[color % count] > heavierThan) return color % count;
+    }
+    return std::nullopt;
+}
 
 int ColorGenerator::GenColor(std::span<const float> weights) {
     LevelManager& level = *LevelManager::Instance;
     if (!level.IsMatchLevelDifficultyReductionRequired) return DrawByWeight(weights);
+    int& color = level.MatchLevelDifficultyCurrentColor;
     if (Random::Range(5, 10) < ++level.MatchLevelDifficultyColorCount) {
-        level.MatchLevelDifficultyCurrentColor = NextColorInPlay(weights, level.MatchLevelDifficultyCurrentColor);
+        color = FirstColorFrom(weights, color + 1, 0).value_or(color);
         level.MatchLevelDifficultyColorCount = 0;
     }
-    return level.MatchLevelDifficultyCurrentColor;
+    return color;
 }
 
 void ColorComponent::Describe(Type<ColorComponent>& type) {

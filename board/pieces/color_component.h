@@ -11,6 +11,8 @@ namespace ColorGenerator {
 
 /// Draws a colour by weight or, in a level with relief, deals runs of one colour.
 int GenColor(std::span<const float> weights);
+/// The first colour from `first` on, wrapping round, with more than the given weight.
+std::optional<int> FirstColorFrom(std::span<const float> weights, int first, float heavierThan);
 
 }  // namespace ColorGenerator
 

@@ -218,6 +218,10 @@ void Item::ChangeIconSpriteIfBooster() {
     if (IconObj) IconObj->Get<Icon>()->SetIcon(0);
 }
 
+Ref<Object> Item::ShowEffect(std::string_view name) const {
+    return ObjectPooler::Instance->ShowEffect(name, object().Position());
+}
+
 void Item::Punch(Vec2 offset, float seconds) {
     if (falling || std::exchange(isTweenInProgress, true)) return;
     Animate().Punch(offset, seconds).Then([this] { PunchComplete(); });

@@ -42,6 +42,7 @@ public:
     /// A reference that empties when the piece returns to the pool, and so never leads to a later use of the object.
     /// Keep this kind across a wait.
     Ref<Item> UntilPooled() { return use_ ? Ref<Item>(this, *use_) : nullptr; }
+    bool IsInUse() const { return use_.has_value(); }
 
     int GetColor() const;
     void SetColor(int color);
@@ -70,6 +71,8 @@ public:
     void DestroyObstacles(bool destroyAround);
     void DestroyObstacles(Item& item);
     void DestroyObstaclesAround();
+    /// The overlay on its cell has gone.
+    virtual void Uncover() { touchable = true; }
 
     // Looks.
     void SetLayer(int layer, std::string_view layerName, int extraOrder = 0);
@@ -81,6 +84,8 @@ public:
     void SqueezeAnimation(std::function<void()> squeezed, std::function<void()> unsqueezed, float duration);
     void UnSqueezeAnimation(std::function<void()> unsqueezed, float duration);
     void ChangeIconSpriteIfBooster();
+    /// Starts a pooled effect where the piece is.
+    Ref<Object> ShowEffect(std::string_view name) const;
     /// Jolts the picture, unless the piece is falling or still jolting.
     void Punch(Vec2 offset, float seconds);
     void Shiver(float degrees, float period);
@@ -144,7 +149,6 @@ public:
 
 protected:
     void ShowDestroyEffect(std::string_view effectName);
-
     void ReportToTargets();
     /// Keeps the piece where it is, out of groups and falls, until it returns to the pool.
     void Hover();

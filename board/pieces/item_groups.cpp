@@ -33,7 +33,7 @@ int Item::CheckMatches() {
 void Item::CheckBonusMatches() {
     std::vector<Ref<Item>>& cluster = LevelManager::Instance->bonusMatches;
     cluster.clear();
-    FloodFill(*this, cluster, [](const Item& other) { return other.bonus && !other.bonus->activated; });
+    FloodFill(*this, cluster, [](const Item& other) { return IsIdleBonus(&other); });
 }
 
 void Item::SetBonusNum(int number) {

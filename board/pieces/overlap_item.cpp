@@ -48,7 +48,7 @@ void OverlapItem::DestroyObstacle(Item& cause) {
     PlaySound(Sound::WaterBubbleLayerDestory, 0.5f);
     if (itemsParticles) ShowDestroyEffect({});
     ReportToTargets();
-    if (const Ref<Item> under = ItemUnder()) under->touchable = true;
+    if (const Ref<Item> under = ItemUnder()) under->Uncover();
     Item::DestroyObstacle(cause);
     ObjectPooler::Instance->PutBack(object());
 }

@@ -95,9 +95,10 @@ bool TargetObject::ShowsLevelInPlay() const {
 
 bool TargetObject::CountsFromBoard() const { return targetBind.countFromField && updatable && ShowsLevelInPlay(); }
 
-bool TargetObject::AwaitsHandWashPiece() const {
+bool TargetObject::AwaitsFoam() const {
     return targetBind.sprites.front().Name().ends_with("/hand_wash_bubble") &&
-           Field::Instance->isItemAvailableInField(PIECE_TYPE::HANDWASH_BUBBLES);
+           (LevelManager::Instance->isFoamOnItsWay ||
+            Field::Instance->isItemAvailableInField(PIECE_TYPE::HANDWASH_BUBBLES));
 }
 
 void TargetObject::UpdateTarget() {
@@ -108,7 +109,7 @@ void TargetObject::UpdateTarget() {
         return;
     }
 
-    const bool wasDone = std::exchange(done, count == 0 && !AwaitsHandWashPiece());
+    const bool wasDone = std::exchange(done, count == 0 && !AwaitsFoam());
     if (!check) return;
     check->SetActive(done);
     countUI->object().SetActive(!done);

@@ -52,7 +52,7 @@ public:
 private:
     using Landing = std::function<void()>;
 
-    bool AwaitsHandWashPiece() const;
+    bool AwaitsFoam() const;
     bool ShowsIconOf(const Item& item) const;
     /// As opposed to a level that is still to come, which has no board to count on.
     bool ShowsLevelInPlay() const;

@@ -167,6 +167,19 @@ TEST_F(Bonuses, LightningTakesACagedPieceWithItsCageAndTheNextCageHoldsAgain) {
     EXPECT_FALSE(field().GetOverlap({0, 1})->destroyWithItem);
 }
 
+TEST_F(Bonuses, TapsAreRefusedForAsLongAsAnyPinwheelIsAtWork) {
+    for (const char* top : {"@*gbygbyg", "-gb@ygby@", "@@gbygbyg"}) {
+        SCOPED_TRACE(top);
+        Start({top, "rrrrrrrrr", "rrrrrrrrr", "rrrrrrrrr"});
+        Touch(0, 0);
+        game->Wait(1);
+        while (field().isItemAvailableInField(PIECE_TYPE::BOOSTER_PINWHELL)) {
+            ASSERT_TRUE(level().isInputRestrictedDueToBoosterOperations);
+            game->RunFrame();
+        }
+    }
+}
+
 TEST_F(Bonuses, GroupSizeChoosesTheHintAndTheBonus) {
     const std::pair<int, BonusItemTypes> cases[]{{5, BonusItemTypes::Rocket},
                                                  {6, BonusItemTypes::Rocket},

@@ -1,9 +1,7 @@
 #include "board/pieces/color_component.h"
 #include "board/pieces/overlap_item.h"
 #include "board/pool/object_pooler.h"
-#include "board/square.h"
 #include "engine/base/random.h"
-#include "engine/scene/scenes.h"
 #include "tests/support/board_test.h"
 
 namespace Corvella::Scripts {
@@ -168,23 +166,7 @@ TEST_F(Board, AutomaticPlayTapsABonusFirstAndThenGroups) {
     WaitFor([] { return MovesLeft() < Rules().moves - 2; });
 }
 
-class RandomPlay : public BoardTest, public testing::WithParamInterface<int> {
-protected:
-    void ExpectSoundBoard() {
-        for (const Ref<Item>& item : Scenes::FindComponents<Item>()) {
-            if (!item->object().IsActive() || item.As<OverlapItem>()) continue;
-            ASSERT_EQ(field().GetItem(item->pos), item) << item->object().Name();
-            EXPECT_LT(Distance(item->object().Position(), field().GetSquare(item->pos)->GetWorldPosition(*item)), 1e-3)
-                << item->object().Name();
-            EXPECT_EQ(item->object().LocalScale(), Vec2(1));
-        }
-        for (int x = 0; x < field().size.x; ++x) {
-            for (int y = 0; y < field().size.y && !(At(x, y) && At(x, y)->IsHeldInPlace()); ++y) {
-                EXPECT_TRUE(At(x, y) || !field().GetSquare({x, y})->CanMoveIn()) << x << ", " << y;
-            }
-        }
-    }
-};
+class RandomPlay : public BoardTest, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 7));
 

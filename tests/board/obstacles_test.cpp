@@ -74,6 +74,9 @@ const Rule kRules[]{
     {"HandwashBubbles", 1, 2, true},
     {"LightingSeries", 1, 2, true},
     {"Aquarium", kNever, kNever, false},
+    {"BalloonPump", kNever, kNever, false},
+    {"DuckBubble", kNever, kNever, false},
+    {"Crate", 2, 2, false, R"(, "layer": 2)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Every, ObstacleRule, testing::ValuesIn(kRules),
@@ -164,6 +167,16 @@ TEST_F(Obstacles, GeneratorsGiveWhileTheirTargetIsOpen) {
     EXPECT_FALSE(field().isItemAvailableInField(PIECE_TYPE::BIRD_HOUSE));
 }
 
+TEST_F(Obstacles, ABubbleLeavesAloneAnOverlayThatItsCellHasGainedMeanwhile) {
+    StartWith({"Xrrg"}, "DuckBubble", 5);
+    Touch(1, 0);
+    field().GenerateOverlapItemOnDemand(*At(3, 0), "Cage");
+    Settle();
+    EXPECT_EQ(CountOverlays(), 1);
+    EXPECT_TRUE(At(3, 0)->isOverlapItemToDestory());
+    ExpectSoundBoard();
+}
+
 TEST_F(Obstacles, TheLastSoapCompletesItsTargetWhenABonusTakesIt) {
     StartWith({"_rr", "X-g"}, "HandwashBubbles");
     EXPECT_FALSE(level().targetObjects.front()->IsDone());
@@ -181,6 +194,19 @@ TEST_F(Obstacles, ToysAreCollectedAtTheBottomEvenFromACage) {
     StartWith({"X+g", "++g", "rrb"}, "IngredientBig");
     Tap(0, 2);
     EXPECT_EQ(Remaining(), 0);
+}
+
+TEST_F(Obstacles, AToyThatABonusFreesIsCollectedAtTheBottomAndNowhereElse) {
+    for (const char* row : {"X-g", "X*g"}) {
+        StartWith({"_gg", row}, "Ingredient", 1, R"(, "overlay": "Cage")");
+        Tap(1, 1);
+        EXPECT_EQ(Remaining(), 0) << row;
+    }
+    StartWith({"X-g", "4rr"}, "Ingredient", 1, R"(, "overlay": "Cage")");
+    Tap(1, 0);
+    At(1, 0)->DestroyItemStart({.destroyAround = true});
+    Settle();
+    EXPECT_EQ(Remaining(), 1);
 }
 
 }  // namespace

@@ -85,6 +85,17 @@ TEST_F(Boosters, OnlyOneIsArmedAndNoneIsLost) {
     EXPECT_EQ(Record().B_Pot(), 2);
 }
 
+TEST_F(Boosters, AToyThatReachesTheBottomLeavesTheBoosterArmed) {
+    StartLevel(22, R"({"targets": [{"kind": "Ingredient", "count": [2]}], "legend": {"T": {"piece": "Ingredient"}},
+                       "rows": ["Tg", "rb", "rb", "rg", "ry"]})");
+    TapCell(0, 4);
+    Click("Boosters/Hammer");
+    ASSERT_TRUE(Field::Instance->isToyPresentInThisColoumn(0));
+    Settle();
+    EXPECT_EQ(Now().targets[0].count, 1);
+    EXPECT_EQ(GameManager::Instance->boostTypesGame, std::vector{BoostType::Hammer});
+}
+
 TEST_F(Boosters, OneStillArmedWhenPlayEndsIsRefunded) {
     const std::function<void()> endings[] = {
         [] { Manager().moves->SetValue(0); },

@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/preferences.h"
 #include "core/save/player_progress_data.h"
+#include "core/settings/debug_settings.h"
 #include "engine/base/time.h"
 #include "engine/scene/scenes.h"
 #include "tests/support/level_test.h"
@@ -17,8 +18,6 @@ using Rows = std::vector<std::string>;
 using enum GameState;
 
 constexpr int kLevel = 5;
-
-PlayerProgressData& Progress() { return *PlayerProgressData::Instance; }
 
 /// Drawn boards that ask for red tiles and are refilled with purple ones only.
 class LevelPlay : public LevelTest {
@@ -99,7 +98,7 @@ TEST_F(LevelPlay, OfTouchingBonusesTheTwoStrongestFireAndTheRestAreSwallowed) {
 
 TEST_F(LevelPlay, ABonusWaitsForItsTutorialUnlessThereIsNoOtherMove) {
     for (const auto& [row, movesAfter] : {std::pair{"*gyy", 10}, {"*gyb", 9}}) {
-        Start({row}, {}, [] { Progress().SetIsSingleBonusTutorialShown(-1); });
+        Start({row}, {}, [] { Record().SetIsSingleBonusTutorialShown(-1); });
         TapCell(0, 0);
         EXPECT_EQ(Now().moves, movesAfter) << row;
     }
@@ -124,16 +123,16 @@ TEST_F(LevelPlay, ChosenBoostersAppearOnceAsFarAsThereIsRoom) {
 
 TEST_F(LevelPlay, AWinPaysForSpareMovesWhetherOrNotItsShowIsSkipped) {
     for (const bool skip : {false, true}) {
-        Start(kTwoPairs, {.moves = 4, .reds = 2}, [] { Progress().SetHearts(2); });
+        Start(kTwoPairs, {.moves = 4, .reds = 2}, [] { Record().SetHearts(2); });
         TapCell(0, 0);
         WaitForState(PreWinAnimation);
         game->Wait(0.6);
         if (skip) game->Tap({640, 360});
         WaitForState(Win);
         EXPECT_EQ(Time::Scale(), 1);
-        EXPECT_EQ(Progress().isLastMatchWon_CoinAmount(), 500 + 3 * 10 + 500);
-        EXPECT_EQ(Progress().MatchLevelNum(), kLevel + 1);
-        EXPECT_EQ(Progress().Hearts(), 3);
+        EXPECT_EQ(Record().isLastMatchWon_CoinAmount(), 500 + 3 * 10 + 500);
+        EXPECT_EQ(Record().MatchLevelNum(), kLevel + 1);
+        EXPECT_EQ(Record().Hearts(), 3);
     }
 }
 
@@ -146,7 +145,7 @@ TEST_F(LevelPlay, AWinGoesOnWhenALateBlastTakesThePiecesChosenForRockets) {
 }
 
 TEST_F(LevelPlay, AWonLevelNeverReturnsToPlay) {
-    Start(kTwoPairs, {.moves = 1, .reds = 2}, [] { Progress().SetHearts(2); });
+    Start(kTwoPairs, {.moves = 1, .reds = 2}, [] { Record().SetHearts(2); });
     TapCell(0, 0);
     for (const GameState reached : {PreWin, Win}) {
         WaitForState(reached);
@@ -156,9 +155,9 @@ TEST_F(LevelPlay, AWonLevelNeverReturnsToPlay) {
         }
     }
     game->Wait(5);
-    EXPECT_EQ(Progress().ConsecutiveLevelWinsCount(), 1);
-    EXPECT_EQ(Progress().Hearts(), 3);
-    EXPECT_EQ(Progress().MatchLevelNum(), kLevel + 1);
+    EXPECT_EQ(Record().ConsecutiveLevelWinsCount(), 1);
+    EXPECT_EQ(Record().Hearts(), 3);
+    EXPECT_EQ(Record().MatchLevelNum(), kLevel + 1);
 }
 
 TEST_F(LevelPlay, ALastMoveThatMakesABonusHoldsOffTheOfferAndDecliningLoses) {
@@ -192,10 +191,10 @@ TEST_F(LevelPlay, ReliefTakesMoreFailuresInLaterLevels) {
 }
 
 TEST_F(LevelPlay, ABrokenLevelGivesTheHeartBackAndOpensTheMap) {
-    OpenLevel(kLevel, R"({"rows": ["rr", "r"]})", [] { Progress().SetHearts(2); });
+    OpenLevel(kLevel, R"({"rows": ["rr", "r"]})", [] { Record().SetHearts(2); });
     WaitForScene("2_MAP");
     ExpectError("Level 5 cannot be played");
-    EXPECT_EQ(Progress().Hearts(), 3);
+    EXPECT_EQ(Record().Hearts(), 3);
 }
 
 TEST_F(LevelPlay, TheSettingsLeadOutOfEveryLevelButTheFirst) {
@@ -219,6 +218,25 @@ TEST_F(LevelPlay, AWinClosesTheExitPopup) {
     WaitFor([&] { return CanClick("Popup::QuitLevel"); });
     WaitForState(PreWin);
     EXPECT_FALSE(CanClick("Popup::QuitLevel"));
+}
+
+TEST_F(LevelPlay, TheDebugKeysActOnlyWhenShortcutsAreOn) {
+    using platform::Key;
+    const std::pair<Key, GameState> kKeys[]{
+        {Key::F1, PreWin}, {Key::F2, Prefailed}, {Key::F3, CameraAnimation}, {Key::F4, Regen}};
+    for (const auto& [key, state] : kKeys) {
+        Start(kTwoPairs, {}, [] {
+            Resources::OverrideAsset("Settings/DebugSettings",
+                                     R"({"Win": "F1", "Lose": "F2", "Restart": "F3", "Regen": "F4"})");
+        });
+        game->PressKey(key);
+        WaitForState(state);
+    }
+
+    Start(kTwoPairs, {});
+    game->PressKey(DebugSettings::Load().Win);
+    game->Wait(1);
+    EXPECT_EQ(Now().state, Playing);
 }
 
 TEST_F(LevelPlay, EveryBoardFitsBetweenThePanels) {
@@ -249,6 +267,15 @@ TEST_F(LevelPlay, ABubbleTargetAtZeroIsMetOnlyWhenTheHandWashHasGone) {
     EXPECT_EQ(Now().state, Playing);
     TapCell(1, 0);
     WaitForState(PreWin);
+}
+
+TEST_F(LevelPlay, TheFoamOfTheLastHandWashMustBeClearedToo) {
+    StartLevel(kLevel, R"({"targets": [{"kind": "HandwashBubbles"}], "legend": {"H": {"piece": "HandwashBubbles"}},
+                           "rows": ["Hrryy"]})");
+    TapCell(1, 0);
+    Settle();
+    EXPECT_EQ(Now().state, Playing);
+    EXPECT_EQ(Now().targets[0].count, 2);
 }
 
 TEST_F(LevelPlay, RandomPlayAmongManyBonusesKeepsTheBoardSound) {

@@ -18,8 +18,6 @@ constexpr char kBoard[] = R"({
 
 class Tutorials : public LevelTest {
 protected:
-    static PlayerProgressData& Record() { return *PlayerProgressData::Instance; }
-
     /// Enters a level for the first time, with these steps in place of the shipped sequences if any are given.
     void OpenUnseen(int number, const std::string& file = "", const std::string& steps = "") {
         OpenLevel(number, file, [&] {
