@@ -32,16 +32,17 @@
 #include "board/bonuses/bomb.h"
 #include "board/bonuses/pinwheel.h"
 #include "board/bonuses/rocket.h"
+#include "board/bonuses/rocket_effect.h"
+#include "board/effects/explosion_colors.h"
+#include "board/effects/lightning.h"
+#include "board/effects/shock_wave_panel.h"
+#include "board/field.h"
 #include "board/obstacles/generators.h"
 #include "board/obstacles/lamps.h"
 #include "board/obstacles/move_followers.h"
 #include "board/obstacles/simple_obstacles.h"
 #include "board/obstacles/staged_obstacles.h"
 #include "board/obstacles/stands.h"
-#include "board/bonuses/rocket_effect.h"
-#include "board/effects/explosion_colors.h"
-#include "board/effects/lightning.h"
-#include "board/field.h"
 #include "board/pieces/color_component.h"
 #include "board/pieces/icon.h"
 #include "board/pieces/item_type_changer.h"
@@ -52,6 +53,10 @@
 #include "board/square.h"
 
 // Level
+#include "level/boosters/boost_button.h"
+#include "level/boosters/boost_panel.h"
+#include "level/boosters/boost_shop.h"
+#include "level/boosters/booster_unlock_controller.h"
 #include "level/effects/coin_fly_controller.h"
 #include "level/effects/score_animation.h"
 #include "level/effects/trail_effect.h"
@@ -62,29 +67,17 @@
 #include "level/hud/level_counter.h"
 #include "level/hud/score_counter.h"
 #include "level/level_manager.h"
+#include "level/popups/menu_complete.h"
+#include "level/popups/out_of_moves.h"
+#include "level/popups/play_menu.h"
+#include "level/popups/pre_complete.h"
 #include "level/targets/target_container.h"
 #include "level/targets/target_object.h"
 #include "level/tutorial/tutorial_game_popup.h"
 #include "level/tutorial/tutorial_manager.h"
 #include "level/tutorial/tutorial_parts.h"
-#include "level/boosters/boost_button.h"
-#include "level/boosters/boost_panel.h"
-#include "level/boosters/boost_shop.h"
-#include "level/boosters/booster_unlock_controller.h"
-#include "level/popups/menu_complete.h"
-#include "level/popups/out_of_moves.h"
-#include "level/popups/play_menu.h"
-#include "level/popups/pre_complete.h"
 
 // Economy
-#include "economy/global_manager.h"
-#include "economy/hud/hud_controller.h"
-#include "economy/hud/hud_panel_controller.h"
-#include "economy/rewards/reward_gift_box_manager.h"
-#include "economy/rewards/reward_item_controller.h"
-#include "economy/rewards/reward_manager.h"
-#include "economy/rewards/reward_popup.h"
-#include "economy/rewards/reward_wheel.h"
 #include "app/stand_ins/stand_in_screen.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/ads/fallback_ads_controller.h"
@@ -95,6 +88,9 @@
 #include "economy/daily/daily_bonus_card_controller.h"
 #include "economy/daily/daily_bonus_manager.h"
 #include "economy/daily/daily_reward.h"
+#include "economy/global_manager.h"
+#include "economy/hud/hud_controller.h"
+#include "economy/hud/hud_panel_controller.h"
 #include "economy/lives/life_shop.h"
 #include "economy/lives/life_timer.h"
 #include "economy/menu/consecutive_win_manager.h"
@@ -104,6 +100,11 @@
 #include "economy/menu/menu_panel_swiper.h"
 #include "economy/menu/menu_popups.h"
 #include "economy/menu/my_scroll_rect_custom.h"
+#include "economy/rewards/reward_gift_box_manager.h"
+#include "economy/rewards/reward_item_controller.h"
+#include "economy/rewards/reward_manager.h"
+#include "economy/rewards/reward_popup.h"
+#include "economy/rewards/reward_wheel.h"
 #include "economy/shop/purchase_manager.h"
 #include "economy/shop/shop_controller.h"
 #include "economy/shop/shop_goods_view.h"
@@ -119,7 +120,15 @@
 #include "economy/wheel/tongue.h"
 
 // Home
+#include "home/areas/area_card_images.h"
+#include "home/areas/area_information.h"
 #include "home/areas/area_loader_manager.h"
+#include "home/areas/area_page_card_controller.h"
+#include "home/areas/area_page_manager.h"
+#include "home/areas/asset_bundle_controller.h"
+#include "home/areas/asset_bundle_downloader.h"
+#include "home/areas/coming_soon.h"
+#include "home/areas/game_assets_url.h"
 #include "home/areas/intro_background.h"
 #include "home/areas/map_area_controller.h"
 #include "home/areas/my_area_controller.h"
@@ -152,20 +161,13 @@
 #include "home/tasks/todo_task_card.h"
 #include "home/tasks/todo_tasks_manager.h"
 #include "home/tasks/todo_tasks_ui_controller.h"
-#include "home/areas/area_card_images.h"
-#include "home/areas/area_information.h"
-#include "home/areas/area_page_card_controller.h"
-#include "home/areas/area_page_manager.h"
-#include "home/areas/asset_bundle_controller.h"
-#include "home/areas/asset_bundle_downloader.h"
-#include "home/areas/coming_soon.h"
-#include "home/areas/game_assets_url.h"
 
 namespace Corvella::Scripts {
 
 void RegisterGameComponents() {
     // Core
-    RegisterComponents<LaunchSceneManager, SplashHomeManager, SceneLoadingManager, LoadingInfoController, SceneOpener>();
+    RegisterComponents<LaunchSceneManager, SplashHomeManager, SceneLoadingManager, LoadingInfoController,
+                       SceneOpener>();
     RegisterComponents<PlayerProgressData, GameManager, AnalyticsManager, BackendManager, NotificationController>();
     RegisterComponents<Popup, PopupManager, ToastMessage, PopUpWithJustCloseButton>();
     RegisterComponents<PanelActivation, AnyPopupActivation, FadeAnim, EnableEvent>();
@@ -186,7 +188,8 @@ void RegisterGameComponents() {
     RegisterComponents<Aquarium, BirdHouse, BalloonPump, DuckBubble, HandwashBubbles>();
     RegisterComponents<Field, Square, ObjectPooler, PoolBehaviour, SaveTransformPositions>();
     RegisterComponents<Item, OverlapItem, LayeredBlock, ItemTypeChanger, ColorComponent, Icon>();
-    RegisterComponents<IconEditor, ItemTargetSpriteMapper, EntryFade, ExplosionColors, Lightning, ShockWaveManager>();
+    RegisterComponents<IconEditor, ItemTargetSpriteMapper, EntryFade, ExplosionColors, Lightning>();
+    RegisterComponents<ShockWaveManager, ShockWavePanel>();
     RegisterComponents<BonusItem, Rocket, Bomb, Pinwheel, RocketTrigger, BonusRocketEffectData>();
 
     // Level

@@ -6,30 +6,37 @@
 namespace Corvella::Scripts {
 namespace {
 
-constexpr std::pair<ShockWaveSettings, Ripple::Wave> kPresets[]{
-    {ShockWaveSettings::BOMB, {.speed = 5, .maxRadius = 0.15f, .amplitude = 0.08f, .width = 0.2f}},
-    {ShockWaveSettings::BOMB_WAVE_IN, {.speed = 4, .maxRadius = 1, .amplitude = 0.1f, .width = 0.2f, .inward = true}},
-    {ShockWaveSettings::DOUBLE_BOMB, {.speed = 5, .maxRadius = 0.5f, .amplitude = 0.1f, .width = 0.23f}},
-    {ShockWaveSettings::NOMOVE_TOUCH,
-     {.speed = 5, .maxRadius = 0.025f, .amplitude = 0.01f, .width = 0.15f, .inward = true}},
-    {ShockWaveSettings::SPIN_DOUBLE, {.speed = 5, .maxRadius = 1, .amplitude = 0.1f, .width = 0.1f, .inward = true}},
-    {ShockWaveSettings::HAMMER_BOOST, {.speed = 5, .maxRadius = 0.05f, .amplitude = 0.02f, .width = 0.2f}},
+constexpr std::pair<ShockWaveSettings, ShockWave> kPresets[]{
+    {ShockWaveSettings::BOMB, {0.15f, 5, 0.08f, 0.2f, false}},
+    {ShockWaveSettings::BOMB_WAVE_IN, {1, 4, 0.1f, 0.2f, true}},
+    {ShockWaveSettings::DOUBLE_BOMB, {0.5f, 5, 0.1f, 0.23f, false}},
+    {ShockWaveSettings::NOMOVE_TOUCH, {0.025f, 5, 0.01f, 0.15f, true}},
+    {ShockWaveSettings::SPIN_DOUBLE, {1, 5, 0.1f, 0.1f, true}},
+    {ShockWaveSettings::HAMMER_BOOST, {0.05f, 5, 0.02f, 0.2f, false}},
 };
 
 }  // namespace
 
+void ShockWaveManager::Describe(Type<ShockWaveManager>& type) {
+    type.Field("thisCamera", &ShockWaveManager::thisCamera);
+}
+
 void ShockWaveManager::SetShockWaveSettings(ShockWaveSettings kind) {
-    for (const auto& [preset, wave] : kPresets) {
-        if (preset == kind) wave_ = wave;
+    for (const auto& [name, preset] : kPresets) {
+        if (name == kind) wave = preset;
     }
 }
 
 void ShockWaveManager::ShowShockWave(ShockWaveSettings kind, Vec2 worldPosition) {
     SetShockWaveSettings(kind);
-    wave_.screenPoint = Camera::Main->WorldToScreen(worldPosition);
-    CameraRipple().Start(wave_);
+    CameraRipple().Start({.screenPoint = thisCamera->WorldToScreen(worldPosition),
+                          .speed = wave.Speed,
+                          .maxRadius = wave.MaxRadius,
+                          .amplitude = wave.Amp,
+                          .width = wave.WS,
+                          .inward = wave.RevSW});
 }
 
-Ripple& ShockWaveManager::CameraRipple() { return *Camera::Main->object().GetOrAdd<Ripple>(); }
+Ripple& ShockWaveManager::CameraRipple() const { return *thisCamera->object().GetOrAdd<Ripple>(); }
 
 }  // namespace Corvella::Scripts

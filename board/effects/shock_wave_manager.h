@@ -7,9 +7,20 @@ namespace Corvella::Scripts {
 
 enum class ShockWaveSettings { NONE, BOMB, BOMB_WAVE_IN, DOUBLE_BOMB, NOMOVE_TOUCH, SPIN_DOUBLE, HAMMER_BOOST };
 
-/// Ripples the main camera's picture.
+/// The shape of a ripple. Lengths are fractions of the screen.
+struct ShockWave {
+    float MaxRadius = 0.24f;
+    float Speed = 5;
+    float Amp = 0.115f;
+    float WS = 0.2f;     ///< The width of the ring.
+    bool RevSW = false;  ///< It runs inward.
+};
+
+/// Ripples a camera's picture.
 class ShockWaveManager : public Component {
 public:
+    static void Describe(Type<ShockWaveManager>& type);
+
     static inline Ref<ShockWaveManager> Instance;
 
     void OnCreate() override { Instance = this; }
@@ -21,10 +32,11 @@ public:
     void UnPauseShockWaves() { CameraRipple().SetPaused(false); }
     void DestoryAll() { CameraRipple().RemoveAll(); }
 
-private:
-    static Ripple& CameraRipple();
+    ShockWave wave;
+    Ref<Camera> thisCamera;
 
-    Ripple::Wave wave_{.speed = 5, .maxRadius = 0.24f, .amplitude = 0.115f, .width = 0.2f};
+private:
+    Ripple& CameraRipple() const;
 };
 
 }  // namespace Corvella::Scripts

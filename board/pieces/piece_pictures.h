@@ -11,6 +11,12 @@ class Item;
 
 enum class EditorIconTypes { None, Layered, Rotatable, Flip };
 
+/// The pictures that a piece wears on one level, for a designer's palette.
+struct SpritePerLevel {
+    int level = 0;
+    std::vector<Sprite> Sprites;
+};
+
 /// How a template stands in a level designer's palette. Targets also know a piece by the first picture.
 class IconEditor : public Component {
 public:

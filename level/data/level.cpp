@@ -70,8 +70,13 @@ void CheckFootprint(const Level& level, Vec2i anchor) {
 }  // namespace
 
 void TSVParseObject::Describe(Type<TSVParseObject>& type) {
-    type.Field("level", &TSVParseObject::level)
+    type.Field("id", &TSVParseObject::id)
+        .Field("score", &TSVParseObject::score)
+        .Field("stars", &TSVParseObject::stars)
+        .Field("level", &TSVParseObject::level)
+        .Field("colors", &TSVParseObject::colors)
         .Field("moves", &TSVParseObject::moves)
+        .Field("fail", &TSVParseObject::fail)
         .Field("winChance", &TSVParseObject::winChance)
         .Field("runs", &TSVParseObject::runs);
 }

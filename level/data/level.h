@@ -16,11 +16,24 @@ struct StarsArray {
 struct TSVParseObject {
     static void Describe(Type<TSVParseObject>& type);
 
+    int id = 0;
+    int score = 0;
+    int stars = 0;
     int level = 0;
+    int colors = 0;
     int moves = 0;
+    bool fail = false;
     int winChance = 0;  ///< In percent.
     int runs = 0;
 };
+
+/// A row of a designer's sheet of levels, as typed. Nothing reads it in play.
+struct JsonLevelSettings {
+    std::string level, colors, moves;
+};
+
+/// The templates of a designer's palette.
+using PrefabList = std::vector<Ref<Object>>;
 
 /// One level, as docs/levels.md describes its file.
 struct Level {

@@ -2,6 +2,8 @@
 #include "board/pieces/overlap_item.h"
 #include "board/pool/object_pooler.h"
 #include "engine/base/random.h"
+#include "engine/ui/slider.h"
+#include "level/hud/game_ui_manager.h"
 #include "tests/support/board_test.h"
 
 namespace Corvella::Scripts {
@@ -164,6 +166,18 @@ TEST_F(Board, AutomaticPlayTapsABonusFirstAndThenGroups) {
     field().SetAI(true);
     EXPECT_TRUE(Cleared().contains({0, 2}));
     WaitFor([] { return MovesLeft() < Rules().moves - 2; });
+}
+
+TEST_F(Board, TheRipplePanelTriesOutWhatItsControlsSay) {
+    Start({"rr"});
+    const Ref<Object> panel = GameUiManager::Instance->object().Find("RipplePanel");
+    panel->SetActive(true);
+    panel->Find("Speed/Bar")->Get<Slider>()->SetValue(2);
+    Click("Inward");
+    Click("ShockWavePanel::Try");
+    EXPECT_TRUE(Shows("2.000"));
+    EXPECT_EQ(ShockWaveManager::Instance->wave.Speed, 2);
+    EXPECT_TRUE(ShockWaveManager::Instance->wave.RevSW);
 }
 
 class RandomPlay : public BoardTest, public testing::WithParamInterface<int> {};
