@@ -176,7 +176,7 @@ void RegisterGameComponents() {
     RegisterComponents<SetText, SetKeyTextViaCode, LocolizeTest>();
     RegisterComponents<ServerTime, GameTimerUnit, TimerManager, Timer, TimerDisplayHandler>();
     RegisterComponents<CountryFinder, InternetReachablity, LowEndDeviceChecker>();
-    RegisterComponents<AspectRatioAdjustmentScreen, CanvasAdjusterPorting>();
+    RegisterComponents<AspectRatioAdjustmentScreen, CanvasAdjusterPorting, FPS>();
     RegisterComponents<RollingTextFade, BackgroundScroller, TouchAndDisableObj, SwitchButton, Rotate, JumpScript>();
     RegisterComponents<ControlLayerBehaviour, ValueFromProperty, Simulation, SimulationManager, VelmoraEvents>();
     RegisterComponents<GUICounter, CoinsCounter, LifeCounter, StarCounter, GUICounterReceiver>();
@@ -205,23 +205,16 @@ void RegisterGameComponents() {
     RegisterComponents<GlobalManager, HudController, HudPanelController>();
     RegisterComponents<RewardManager, RewardItemController, RewardGiftBoxManager, RewardPopup, RewardWheel>();
     RegisterComponents<StandInScreen>();
-    RegisterComponents<AdsManager, FallbackAdsController, InterstitialAdController>();
-    RegisterComponents<RewardedAdController, PrimaryAdsConsentController, PrimaryAdsController>();
-    RegisterComponents<WatchVideoOnMapController, AdPleaseWaitOnGameStart>();
-    RegisterComponents<DailyBonusCardController, DailyBonusManager, DayReward>();
-    RegisterComponents<DailyReward>();
-    RegisterComponents<LifeShop, LifeTimer>();
+    RegisterComponents<AdsManager, WatchVideoOnMapController, AdPleaseWaitOnGameStart, FallbackAdsController>();
+    RegisterComponents<PrimaryAdsController, PrimaryAdsConsentController>();
+    RegisterComponents<InterstitialAdController, RewardedAdController>();
+    RegisterComponents<DailyBonusManager, DailyBonusCardController, DailyReward, DayReward, LifeShop, LifeTimer>();
+    RegisterComponents<MenuPanelSwiper, MenuBottomTabManager, MyScrollRectCustom, MoreStars, MainMenu>();
     RegisterComponents<ConsecutiveWinManager, HomePageManager, LevelSelectionManager>();
-    RegisterComponents<MenuBottomTabManager, MenuPanelSwiper, MoreStars>();
-    RegisterComponents<MainMenu, MyScrollRectCustom>();
-    RegisterComponents<PurchaseManager, ShopCardController, ShopController>();
-    RegisterComponents<ShopGoodsView, ShopPopup, StarterPack>();
-    RegisterComponents<OfferPackPopupController, ShopItem, OfferDisplayIconsManager>();
-    RegisterComponents<EventsDisplayIconsManager>();
-    RegisterComponents<ContactSupport, RateUs, ShareGame>();
-    RegisterComponents<ShareGameIconController>();
-    RegisterComponents<BonusSpin, BonusSpinButton, RewardIcon>();
-    RegisterComponents<Tongue>();
+    RegisterComponents<PurchaseManager, ShopController, ShopCardController, ShopGoodsView, ShopItem, ShopPopup>();
+    RegisterComponents<StarterPack, OfferPackPopupController, OfferDisplayIconsManager, EventsDisplayIconsManager>();
+    RegisterComponents<ContactSupport, RateUs, ShareGame, ShareGameIconController>();
+    RegisterComponents<BonusSpin, BonusSpinButton, RewardIcon, Tongue>();
 
     // Home
     RegisterComponents<AreaLoaderManager, IntroBackgroundController, IntroBackgroundLoader, MapAreaController>();

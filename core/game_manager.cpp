@@ -75,7 +75,7 @@ bool GameManager::Purchasing(int cost) {
 }
 
 int GameManager::GetCoins() const {
-    const int coins = PlayerProgressData::Instance->Coins();
+    const int coins = Record().Coins();
     Log::Info(" GetCoins() :: {}", coins);
     return coins;
 }
@@ -90,7 +90,7 @@ bool GameManager::SpendLife(int lifeCost, bool checkLife) {
     return !checkLife;
 }
 
-int GameManager::GetLife() const { return PlayerProgressData::Instance->Hearts(); }
+int GameManager::GetLife() const { return Record().Hearts(); }
 
 bool GameManager::CheckLife() {
     if (GetLife() > 0) return true;
@@ -102,12 +102,12 @@ bool GameManager::IsLifeFull() const { return GetLife() == gameSettings->CapOfLi
 
 bool GameManager::isTargetDeviceLowEnd() const {
     constexpr int kSmoothFps = 36;
-    return PlayerProgressData::Instance->LowEndDevice_AvgFPS() < kSmoothFps;
+    return Record().LowEndDevice_AvgFPS() < kSmoothFps;
 }
 
-void GameManager::SetMatchLevelNumber(int levelNumber) { PlayerProgressData::Instance->SetMatchLevelNum(levelNumber); }
+void GameManager::SetMatchLevelNumber(int levelNumber) { Record().SetMatchLevelNum(levelNumber); }
 
-int GameManager::GetCurrentLevelNumber() const { return PlayerProgressData::Instance->MatchLevelNum(); }
+int GameManager::GetCurrentLevelNumber() const { return Record().MatchLevelNum(); }
 
 void GameManager::OpenMenuPlay(int number) {
     SetMatchLevelNumber(number);

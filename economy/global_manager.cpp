@@ -10,6 +10,7 @@
 #include "core/singleton.h"
 #include "core/sound/sound_base.h"
 #include "core/text/localization_service.h"
+#include "core/utils/linq_utils.h"
 #include "economy/analytics/analytics_manager.h"
 #include "economy/counters/gui_counter.h"
 #include "economy/hud/hud_controller.h"
@@ -86,9 +87,7 @@ void ThankTheBuyer(float applauseVolume) {
 
 }  // namespace
 
-ShopGoods ShopGoods::OfCard(int cardId) {
-    return cardId >= 1 && cardId <= std::ssize(kCards) ? kCards[cardId - 1] : ShopGoods{};
-}
+ShopGoods ShopGoods::OfCard(int cardId) { return LinqUtils::ElementAtOrDefault(kCards, cardId - 1); }
 
 ShopGoods ShopGoods::OfOffer(OFFER_PACKS offer) { return offer == OFFER_PACKS::STARTER ? kStarterOffer : ShopGoods{}; }
 

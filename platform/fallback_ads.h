@@ -8,8 +8,8 @@ namespace platform {
 /// The ad network that fills in when the primary one has nothing. It answers later, between frames.
 class FallbackAds {
 public:
-    static constexpr const char* kInterstitialPlacement = "Interstitial_Android";
-    static constexpr const char* kRewardedPlacement = "Rewarded_Android";
+    static constexpr const char* INTERSTITIAL_VIDEO_PLACEMENT = "Interstitial_Android";
+    static constexpr const char* REWARDED_VIDEO_PLACEMENT = "Rewarded_Android";
 
     enum class Event { Loaded, LoadFailed, ShowStarted, ShowClicked, ShowCompleted, ShowFailed };
 

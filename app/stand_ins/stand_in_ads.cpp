@@ -85,7 +85,7 @@ void StandInFallbackAds::Show(const std::string& placement) {
     ++shows;
     const auto open = [=, this] {
         listener_.reported({Event::ShowStarted, placement});
-        switchboard_.Present(ScreenFor(placement == kRewardedPlacement), "", [=, this](bool watched) {
+        switchboard_.Present(ScreenFor(placement == REWARDED_VIDEO_PLACEMENT), "", [=, this](bool watched) {
             listener_.reported({Event::ShowCompleted, placement, watched ? "COMPLETED" : "SKIPPED"});
         });
     };

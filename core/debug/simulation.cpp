@@ -67,7 +67,7 @@ void SimulationManager::SwitchSimulationPanelVisiblity() {
 }
 
 void SimulationManager::SimulateToTarget(int IndexID) {
-    PlayerProgressData& progress = *PlayerProgressData::Instance;
+    PlayerProgressData& progress = Record();
     SetSimulationDefaultValues(progress);
     if (const int* task = LinqUtils::TryGetElement(kLastTaskOfArea, IndexID - 1)) {
         AreaID = static_cast<AREAS>(IndexID);

@@ -42,7 +42,7 @@ void SplashHomeManager::OnCreate() {
 
 void SplashHomeManager::OnStart() {
     constexpr int kLastLevelWithFinger = 3;
-    const PlayerProgressData& progress = *PlayerProgressData::Instance;
+    const PlayerProgressData& progress = Record();
     Prefs().SetInt(Pref::kWasPlayButtonClickedOnSplash, 0);
     Prefs().SetInt(Pref::kIsSplashShowing, 1);
     Prefs().SetInt(Pref::kPlayerFirstTimeFlow, 0);
@@ -87,7 +87,7 @@ void SplashHomeManager::TermsOfUseButtonClicked() {
 
 void SplashHomeManager::AgreeButtonClicked() {
     AnalyticsManager::LogPrivacyScreenAction("AGREE_BT_CLICK");
-    PlayerProgressData::Instance->SetIsPrivacyTermsAccepted(1);
+    Record().SetIsPrivacyTermsAccepted(1);
     AnalyticsManager::LogBasicEvent("FIRST_2_PRIVACYIAGREE");
     StartRoutine(LoadMap());
     AnalyticsManager::LogBreadCrumbMessage("PRIVACY_AGREED");
@@ -96,8 +96,8 @@ void SplashHomeManager::AgreeButtonClicked() {
 Routine SplashHomeManager::LoadMap() {
     Animate(*PrivacyScreenObj).LocalMoveY(1000, 1);
     LoadingBarObj->SetActive(true);
-    const int session = AddCounts(PlayerProgressData::Instance->SessionCounter(), 1);
-    PlayerProgressData::Instance->SetSessionCounter(session);
+    const int session = AddCounts(Record().SessionCounter(), 1);
+    Record().SetSessionCounter(session);
     co_await NextFrame();
 
     PrivacyScreenObj->SetActive(false);

@@ -74,11 +74,11 @@ Routine CountryFinder::LookUp() {
     co_await Until([&request] { return request->Done(); });
     if (!PlayerProgressData::Instance) co_return;
 
-    PlayerProgressData::Instance->SetPlayerCountryCode("NULL");
+    Record().SetPlayerCountryCode("NULL");
     ServerResponseCode = request->Status();
     if (ServerResponseCode == 200) AcceptReply(request->Body());
     if (lookups > kTrustedLookups) {
-        PlayerProgressData::Instance->SetPlayerCountryCode("IN");
+        Record().SetPlayerCountryCode("IN");
         Prefs().SetInt(Pref::kInvalidCountry, kAllowed);
     }
 }
@@ -87,11 +87,15 @@ void CountryFinder::AcceptReply(const std::string& body) {
     Log::Info("##### Success >> {:.200}", body);
     const std::string country = CountryIn(body);
     if (country.empty()) return;
-    PlayerProgressData::Instance->SetPlayerCountryCode(country);
+    Record().SetPlayerCountryCode(country);
     Log::Info("%%%%%%%%%%%%%% Country : {}", country);
     ServerDectectedCountry = country;
     Prefs().SetInt(Pref::kInvalidCountry, kAllowed);
     if (IsBlockedCountry(country)) Block("SERVERSIDE_BLOCK");
+}
+
+void InternetReachablity::Describe(Type<InternetReachablity>& type) {
+    type.Operation("CheckInternetAvailable", &InternetReachablity::CheckInternetAvailable);
 }
 
 Routine InternetReachablity::Probe() {

@@ -39,6 +39,8 @@ class InternetReachablity : public Component {
 public:
     static inline Ref<InternetReachablity> Instance;
 
+    static void Describe(Type<InternetReachablity>& type);
+
     void CheckInternetAvailable() { StartRoutine(Probe()); }
     bool isInternetAvailable() const { return InternetStatus; }
 

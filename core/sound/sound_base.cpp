@@ -28,7 +28,7 @@ std::vector<AudioClip> ClipsNamedBy(std::string_view folder) {
 
 bool IsSwitchedOff(const char* preference) { return Prefs().GetInt(preference) < 0; }
 
-bool PlaysInEnglish() { return PlayerProgressData::Instance->PlayerLanguageSelected() == NameOf(Language::ENGLISH); }
+bool PlaysInEnglish() { return Record().PlayerLanguageSelected() == NameOf(Language::ENGLISH); }
 
 /// What a player of another language hears in place of a line.
 std::optional<Grace> Abroad(Grace line) {

@@ -4,6 +4,7 @@
 #include "core/save/player_progress_data.h"
 #include "core/text/csv.h"
 #include "core/utils/linq_utils.h"
+#include "core/utils/safety_action.h"
 #include "engine/data/resources.h"
 
 namespace Corvella::Scripts {
@@ -75,7 +76,7 @@ void LocalizationService::SetLocalization(const std::string& name) {
     if (!table && name != DefaultLocalizationName) return LoadDefault();
     _localization = name;
     localizationLibrary = std::move(table).value_or(Table());
-    OnChangeLocalization();
+    SafetyAction::SafeInvoke(std::cref(OnChangeLocalization));
 }
 
 void LocalizationService::SetLocalization(SystemLanguage language) {
@@ -85,7 +86,7 @@ void LocalizationService::SetLocalization(SystemLanguage language) {
 
 void LocalizationService::ChooseLanguage(SystemLanguage language) {
     SetLocalization(language);
-    PlayerProgressData::Instance->SetPlayerLanguageSelected(std::string(NameOf(GetCurrentLanguageSelected())));
+    Record().SetPlayerLanguageSelected(std::string(NameOf(GetCurrentLanguageSelected())));
 }
 
 std::string LocalizationService::GetLocalization() {

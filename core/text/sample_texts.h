@@ -8,6 +8,10 @@ namespace Corvella::Scripts {
 class SetText : public Component {
 public:
     static void Describe(Type<SetText>& type);
+    // Places to try out a change of language and a line of the story.
+    void ChangeLanguage() {}
+    void SetConversationText() {}
+
     void OnStart() override;
 
     Ref<Text> SampleText;

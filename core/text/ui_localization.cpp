@@ -2,7 +2,6 @@
 
 #include "core/text/localization_service.h"
 #include "engine/data/type.h"
-#include "engine/ui/text.h"
 
 namespace Corvella::Scripts {
 
@@ -33,11 +32,9 @@ void UILocalization::SetKey(std::string key) {
     Localize();
 }
 
-void UILocalization::SetTextValue(const std::string& text) {
-    if (IsHasTextObject()) object().Get<Text>()->SetText(ParceNewLine(text));
-}
+void UILocalization::SetTextValue(const std::string& text) { TextObject(object()).SetText(ParceText(text)); }
 
-bool UILocalization::IsHasTextObject() const { return object().Get<Text>(); }
+std::string UILocalization::ParceText(const std::string& text) { return ParceNewLine(text); }
 
 void UILocalizationKeys::Describe(Type<UILocalizationKeys>& type) {
     type.Extends<UILocalization>().Field("Keys", &UILocalizationKeys::Keys);

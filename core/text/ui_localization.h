@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "core/text/text_object.h"
 
 namespace Corvella::Scripts {
 
@@ -13,7 +13,9 @@ public:
     virtual void Localize();
     void SetKey(std::string key);
     void SetTextValue(const std::string& text);
-    bool IsHasTextObject() const;
+    static std::string ParceText(const std::string& text);
+    TextObject::TextType GetTextType() const { return TextObject(object()).GetTextType(); }
+    bool IsHasTextObject() const { return GetTextType() != TextObject::TextType::None; }
 
     void OnLoaded() override;
     void OnCreate() override;

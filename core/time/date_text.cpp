@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Corvella::Scripts {
@@ -24,6 +25,12 @@ std::optional<DateTime> ParseDate(std::string_view text) {
     const year_month_day date{year(y), month(mo), day(d)};
     if (fields != 6 || date.year() < year(1) || !date.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
     return sys_days(date) + hours(h) + minutes(mi) + seconds(s);
+}
+
+std::string ClockText(float countdown, bool withHours) {
+    const int left = std::max(static_cast<int>(countdown), 0);
+    return withHours ? fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60)
+                     : fmt::format("{:02}:{:02}", left / 60, left % 60);
 }
 
 int DayOfMonth(DateTime time) { return unsigned(year_month_day(floor<days>(time)).day()); }

@@ -20,6 +20,9 @@ std::string DateText(DateTime time);
 std::optional<DateTime> ParseDate(std::string_view text);
 
 inline double SecondsBetween(DateTime from, DateTime to) { return std::chrono::duration<double>(to - from).count(); }
+/// A countdown as "00:29:59", or as "29:59".
+std::string ClockText(float countdown, bool withHours);
+
 int DayOfMonth(DateTime time);
 
 }  // namespace Corvella::Scripts

@@ -29,21 +29,26 @@ std::string GameTimerUnit::FormatRemaining(double seconds) {
 }
 
 bool GameTimerUnit::isTimerRunning() const {
-    return PlayerProgressData::Instance && PlayerProgressData::Instance->GetExpiryTime(MyGameTimerType) > kMinDate;
+    return PlayerProgressData::Instance && Record().GetExpiryTime(MyGameTimerType) > kMinDate;
 }
 
 void GameTimerUnit::StartUnitTimer(int minutes, bool isAdditionalTimeToADD) {
-    const bool running = isTimerRunning();
-    if (running && !isAdditionalTimeToADD) return;
-    if (!running) OnTimerStart(MyGameTimerType);
-    PlayerProgressData& progress = *PlayerProgressData::Instance;
-    const DateTime from = running ? progress.GetExpiryTime(MyGameTimerType) : ServerTime::Instance->serverTime;
-    progress.SetExpiryTime(MyGameTimerType, from + std::chrono::minutes(minutes));
+    if (!isTimerRunning()) {
+        OnTimerStart(MyGameTimerType);
+        Record().SetExpiryTime(MyGameTimerType, ServerTime::Instance->serverTime);
+    } else if (!isAdditionalTimeToADD) {
+        return;
+    }
+    ExtendExpiryTime(minutes);
+}
+
+void GameTimerUnit::ExtendExpiryTime(int minutes) {
+    Record().SetExpiryTime(MyGameTimerType, Record().GetExpiryTime(MyGameTimerType) + std::chrono::minutes(minutes));
     ConfigureTimer();
 }
 
 void GameTimerUnit::ConfigureTimer() {
-    const DateTime expiry = PlayerProgressData::Instance->GetExpiryTime(MyGameTimerType);
+    const DateTime expiry = Record().GetExpiryTime(MyGameTimerType);
     TimerClockCountDown = SecondsBetween(ServerTime::Instance->serverTime, expiry);
     if (TimerClockCountDown <= 0) GameUnitTimerEnd();
 }
@@ -54,7 +59,7 @@ void GameTimerUnit::RefreshTimerUnit() {
 
 void GameTimerUnit::GameUnitTimerEnd() {
     OnTimerEnd(MyGameTimerType);
-    PlayerProgressData::Instance->SetExpiryTime(MyGameTimerType, kMinDate);
+    Record().SetExpiryTime(MyGameTimerType, kMinDate);
     TimerClockCountDown = 0;
     SetTimerText("");
     TimeReadOnlyShowText = " -- : - -";

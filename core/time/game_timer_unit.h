@@ -35,6 +35,8 @@ public:
     std::string CurrentTimeValue;
 
 private:
+    void ExtendExpiryTime(int minutes);
+
     double TimerClockCountDown = 0;
 };
 

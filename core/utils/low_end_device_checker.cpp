@@ -7,7 +7,7 @@
 namespace Corvella::Scripts {
 
 void LowEndDeviceChecker::OnStart() {
-    if (PlayerProgressData::Instance->LowEndDevice_AvgFPS() == PlayerData::kUnmeasuredFps) StartRoutine(Measure());
+    if (Record().LowEndDevice_AvgFPS() == PlayerData::kUnmeasuredFps) StartRoutine(Measure());
 }
 
 Routine LowEndDeviceChecker::Measure() {
@@ -20,7 +20,7 @@ Routine LowEndDeviceChecker::Measure() {
     }
     co_await Seconds(kInterval);
     const int average = static_cast<int>(sum / kSamples);
-    PlayerProgressData::Instance->SetLowEndDevice_AvgFPS(average);
+    Record().SetLowEndDevice_AvgFPS(average);
     AnalyticsManager::LogBreadCrumbMessage(fmt::format("FPS_AVERAGE {}", average));
 }
 

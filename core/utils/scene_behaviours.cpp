@@ -11,6 +11,17 @@
 #include "engine/ui/text.h"
 
 namespace Corvella::Scripts {
+namespace {
+
+/// Nothing for a value of none of these types.
+template <class First, class... Others>
+std::optional<std::string> Printed(const std::any& value) {
+    if (const auto* typed = std::any_cast<First>(&value)) return fmt::format("{}", *typed);
+    if constexpr (sizeof...(Others) > 0) return Printed<Others...>(value);
+    return std::nullopt;
+}
+
+}  // namespace
 
 void RollingTextFade::Describe(Type<RollingTextFade>& type) {
     type.Field("FadeSpeed", &RollingTextFade::FadeSpeed)
@@ -117,9 +128,10 @@ void ValueFromProperty::OnStart() {
     const TypeInfo* type = TypeInfo::Find(propertyPath.substr(0, dot));
     Component* owner = type ? instanceObject->Get(*type) : nullptr;
     const std::any value = owner ? owner->type().Get(owner->Whole(), propertyPath.substr(dot + 1)) : std::any();
-    const int* number = std::any_cast<int>(&value);
-    if (!number) throw DataError("Properties path is not correct");
-    object().Get<Text>()->SetText(fmt::format("{} {}", Translate("level"), *number));
+    const std::optional<std::string> shown = Printed<int, float, bool, std::string>(value);
+    if (!shown) throw DataError("Properties path is not correct");
+    extraText = Translate("level");
+    object().Get<Text>()->SetText(extraText + " " + *shown);
 }
 
 }  // namespace Corvella::Scripts

@@ -95,15 +95,24 @@ public:
     std::vector<Layer> layers;
 };
 
-/// Shows "Level" and the number that a described field of a component holds.
+/// Shows "Level" and the value that a described field of a component holds.
 class ValueFromProperty : public Component {
 public:
     static void Describe(Type<ValueFromProperty>& type);
     void OnStart() override;
 
     Ref<Object> instanceObject;
-    /// A component of `instanceObject` and one of its fields, such as "GUICounter.value".
+    /// A component of `instanceObject` and the fields to follow from it, such as "HudController.Coins.value".
     std::string propertyPath;
+    std::string extraText;
+};
+
+/// Holds the place of a frame-rate display.
+class FPS : public Component {};
+
+/// A settings asset with nothing to set.
+struct SearchableEnumDemo {
+    static void Describe(Type<SearchableEnumDemo>& /*type*/) {}
 };
 
 }  // namespace Corvella::Scripts

@@ -38,8 +38,8 @@ private:
     void OnInitialized();
     void OnReport(const platform::FallbackAds::Report& report);
 
-    Placement interstitial_{platform::FallbackAds::kInterstitialPlacement};
-    Placement rewarded_{platform::FallbackAds::kRewardedPlacement};
+    Placement interstitial_{platform::FallbackAds::INTERSTITIAL_VIDEO_PLACEMENT};
+    Placement rewarded_{platform::FallbackAds::REWARDED_VIDEO_PLACEMENT};
 };
 
 }  // namespace Corvella::Scripts

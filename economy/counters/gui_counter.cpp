@@ -78,17 +78,17 @@ void GUICounter::RestoreDefault() {
 
 void GUICounter::UpdateReward(int amount, bool isDecrement) {
     const int stored = PlayerProgressData::GetValueInPlayerProgress(saveName);
-    const int target = AddCounts(stored, isDecrement ? -std::int64_t{amount} : amount);
-    Store(target);
+    TotalRewardValue = AddCounts(stored, isDecrement ? -std::int64_t{amount} : amount);
+    Store(TotalRewardValue);
     Stop(counting_);
-    if (!object().IsActive()) return Show(target);
-    counting_ = StartRoutine(CountTo(target, StepFor(amount)));
+    if (!object().IsActive()) return Show(TotalRewardValue);
+    counting_ = StartRoutine(CountUp(StepFor(amount)));
 }
 
-Routine GUICounter::CountTo(int target, int step) {
+Routine GUICounter::CountUp(int step) {
     for (;;) {
-        Show(value + std::clamp(target - value, -step, step));
-        if (value == target) co_return;
+        Show(value + std::clamp(TotalRewardValue - value, -step, step));
+        if (value == TotalRewardValue) co_return;
         co_await Seconds(0.002f);
     }
 }

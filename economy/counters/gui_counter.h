@@ -37,9 +37,10 @@ private:
     bool IsSaved() const;
     void Store(int newValue) const;
     void Show(int number);
-    Routine CountTo(int target, int step);
+    Routine CountUp(int step);
 
     Vec2 OriginalScale{1, 1};
+    int TotalRewardValue = 0;  ///< Where the latest count-up ends.
     Ref<Task> counting_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/sound/sound_base.h"
 #include "core/text/localization_service.h"
 #include "core/time/server_time.h"
+#include "core/utils/linq_utils.h"
 #include "economy/analytics/analytics_manager.h"
 #include "economy/daily/daily_bonus_card_controller.h"
 #include "economy/global_manager.h"
@@ -158,7 +159,7 @@ RewardList DailyBonusManager::GetGiftBoxReward(int box) {
         {{B_BOMB, 3}},
         {{B_ROCKET, 2}, {B_BOMB, 2}},
     }};
-    return box >= 1 && box <= kTrackBoxes ? kRewards[box - 1] : RewardList{};
+    return LinqUtils::ElementAtOrDefault(kRewards, box - 1);
 }
 
 }  // namespace Corvella::Scripts

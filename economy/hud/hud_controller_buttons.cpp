@@ -1,7 +1,6 @@
 #include "core/game_manager.h"
 #include "core/popups/popup.h"
 #include "core/popups/popup_manager.h"
-#include "core/preferences.h"
 #include "core/save/player_progress_data.h"
 #include "core/sound/sound_base.h"
 #include "economy/analytics/analytics_manager.h"
@@ -9,18 +8,13 @@
 #include "economy/daily/daily_bonus_manager.h"
 #include "economy/global_manager.h"
 #include "economy/hud/hud_controller.h"
-#include "economy/menu/level_selection_manager.h"
 #include "home/areas/area_page_manager.h"
 #include "home/map/map_manager.h"
 #include "home/map/map_ui_controller.h"
-#include "home/tasks/todo_tasks_manager.h"
-#include "home/tasks/todo_tasks_ui_controller.h"
 
 namespace Corvella::Scripts {
 
 namespace {
-
-bool IsMenuRestricted() { return MapManager::Instance->isMenuButtonsInputRestricted; }
 
 void Click(const std::string& breadcrumb) {
     AnalyticsManager::LogBreadCrumbMessage(breadcrumb);
@@ -29,13 +23,6 @@ void Click(const std::string& breadcrumb) {
 
 void SayOnce(bool& said, GRACEVOICEID line) {
     if (!std::exchange(said, true)) SoundBase::Instance->PlayGraceVoiceOver(line);
-}
-
-void AnnounceEndOfContent() {
-    PopupManager::Instance->ComingSoon->Show();
-    if (Prefs().GetInt(Pref::kComingSoonShown) != 0) return;
-    AnalyticsManager::LogContentUsed("COMING_SOON_LEVEL_50");
-    Prefs().SetInt(Pref::kComingSoonShown, 1);
 }
 
 }  // namespace
@@ -61,20 +48,6 @@ void HudController::SettingsButtonClicked() {
     if (!GameManager::InMapScene()) return;
     Click("SETTING_BUTTON_CLICKED:");
     PopupManager::Instance->Settings->Show();
-}
-
-void HudController::LevelButtonPressed() {
-    if (IsMenuRestricted()) return;
-    AnalyticsManager::LogBreadCrumbMessage(fmt::format("MapPlayButtonPressed:{}", Record().MatchLevelNum()));
-    if (GlobalManager::Instance->isMatch3ContentMaxReached()) return AnnounceEndOfContent();
-    LevelSelectRef->PlayButtonPressed();
-}
-
-void HudController::TaskButtonPressed() {
-    PlaySound(Sound::ButtonClick);
-    if (IsMenuRestricted()) return;
-    TodoTasksManager::Instance->TodoTaskUiRef->SetTodoUiVisiblity(true);
-    if (TaskFTUEobj) TaskFTUEobj->SetActive(false);
 }
 
 void HudController::ShareButtonClicked() {
@@ -107,8 +80,6 @@ void HudController::ViewButtonClicked() {
     HideAllHudElements();
     AnalyticsManager::LogBasicEvent("MAP_EDIT_VIEW_CLICKED");
 }
-
-void HudController::PreviewDebugButton() { MapManager::Instance->AreaCompleteSequenceResume(1); }
 
 void HudController::DailyBonusDebugButton() { DailyBonusManager::Instance->ShowDailyBonus(); }
 

@@ -42,7 +42,6 @@ void LifeShop::BuyLife() {
     if (!GameManager::Instance->Purchasing(GameSettings::Load().refillLifeCost)) return;
     PlaySound(Sound::ButtonClick);
     HudController::Instance->Hearts->RestoreDefault();
-    HudController::Instance->RefreshHearts();
     Hide();
 }
 
@@ -53,7 +52,6 @@ void LifeShop::WatchVideoButtonClicked() {
 void LifeShop::WatchVideoRewardedAdsRedeem(RewardedVideoPlacement Placement_) {
     if (Placement_ != RewardedVideoPlacement::LIVES) return;
     HudController::Instance->Hearts->IncrementValue(1);
-    HudController::Instance->RefreshHearts();
     VideoPopupHideDueToRewardedVideo();
 }
 

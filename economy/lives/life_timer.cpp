@@ -30,12 +30,6 @@ double SecondsSinceExit() {
     return exit && *exit != kMinDate ? std::max(SecondsBetween(*exit, ServerTime::Instance->serverTime), 0.0) : 0;
 }
 
-std::string FormatCountdown(float countdown, bool withHours) {
-    const int seconds = static_cast<int>(countdown);
-    return withHours ? fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60)
-                     : fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
 }  // namespace
 
 void LifeTimer::Describe(Type<LifeTimer>& type) {
@@ -106,8 +100,7 @@ bool LifeTimer::CheckPassedTime() {
 
 void LifeTimer::ShowCountdown() {
     const bool withHours = GameSettings::Load().TotalTimeForRestLifeHours > 0;
-    HeartTimerText->SetText(MissingHearts() <= 0 ? Translate("full") : FormatCountdown(Countdown(), withHours));
-    HudController::Instance->RefreshHearts();
+    HeartTimerText->SetText(MissingHearts() <= 0 ? Translate("full") : ClockText(Countdown(), withHours));
 }
 
 void LifeTimer::ShowInfinite(bool infinite) {

@@ -52,8 +52,8 @@ Routine RewardGiftBoxManager::Open(Box box) {
     PopupManager::Instance->OutSidePopupOpened(*this);
     SubTitleText->SetText(box.subTitle);
     PlaySound(Sound::AreaCompleted);
-    MakeSlots(static_cast<int>(box.rewards.size()));
-    const Ref<Object> art = GiftBoxObj.at(static_cast<std::size_t>(box.type));
+    MakeSlots(static_cast<int>(box.GiftBoxRewardList.size()));
+    const Ref<Object> art = GiftBoxObj.at(static_cast<std::size_t>(box.CurrentBoxType));
     for (const Ref<Object>& each : GiftBoxObj) each->SetActive(each == art);
     GiftBoxArtRootObj->SetActive(true);
 
@@ -61,13 +61,13 @@ Routine RewardGiftBoxManager::Open(Box box) {
     RewardParticleEffectObj->Play();
 
     co_await Seconds(0.5f);
-    for (int slot = 0; const PromisedReward& reward : box.rewards) {
+    for (int slot = 0; const PromisedReward& reward : box.GiftBoxRewardList) {
         reward->isSpecificSource = true;
         reward->SourcePos = art->LocalToWorld()({0, kOpeningHeight});
         reward->MiddleTargetPos = GiftTargetItemTransformRootObj->Child(slot++)->Position();
     }
     RewardManager::Instance->WaitBetweenTwoRewardItems = 0.4f;
-    RewardManager::Instance->ShowPromised(box.rewards);
+    RewardManager::Instance->ShowPromised(box.GiftBoxRewardList);
 }
 
 void RewardGiftBoxManager::MakeSlots(int count) {
@@ -76,7 +76,7 @@ void RewardGiftBoxManager::MakeSlots(int count) {
 }
 
 bool RewardGiftBoxManager::Holds(const PromisedReward& reward) const {
-    return !boxes_.empty() && std::ranges::count(boxes_.front().rewards, reward) > 0;
+    return !boxes_.empty() && std::ranges::count(boxes_.front().GiftBoxRewardList, reward) > 0;
 }
 
 void RewardGiftBoxManager::IntermediateStageItemReached(const PromisedReward& reward) {

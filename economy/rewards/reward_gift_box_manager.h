@@ -38,8 +38,8 @@ private:
     static constexpr float kOpeningHeight = 40;
 
     struct Box {
-        GIFTBOX_TYPE type;
-        std::vector<PromisedReward> rewards;
+        GIFTBOX_TYPE CurrentBoxType;
+        std::vector<PromisedReward> GiftBoxRewardList;
         std::string subTitle;
     };
 

@@ -93,7 +93,7 @@ void PurchaseManager::InitializePurchasing() {
 }
 
 void PurchaseManager::OnInitialized() {
-    initialized_ = true;
+    m_StoreController = Services().store;
     SetLocalizedPriceValue();
 }
 
@@ -117,7 +117,7 @@ void PurchaseManager::SetLocalizedPriceValue() {
     SetDefaultText();
     if (!IsInitialized()) return Log::Info("SetLocalizedPriceValue -- IAP NOT INITIALIZED  ");
     for (auto& [id, price] : prices_) {
-        if (const auto product = Services().store->Find(id)) price = product->price;
+        if (const auto product = m_StoreController->Find(id)) price = product->price;
     }
 }
 
@@ -144,13 +144,13 @@ void PurchaseManager::Select(std::string_view productId) {
 void PurchaseManager::BuyProductID(const std::string& productId) {
     Log::Info("BuyProductID :: {}", productId);
     if (!IsInitialized()) return Log::Info("BuyProductID FAIL. Not initialized.");
-    const auto product = Services().store->Find(productId);
+    const auto product = m_StoreController->Find(productId);
     if (!product || !product->available) {
         return Log::Info(
             "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
     }
     Log::Info("Purchasing product asychronously: '{}'", productId);
-    Services().store->Buy(productId);
+    m_StoreController->Buy(productId);
     Report(kStarted);
 }
 

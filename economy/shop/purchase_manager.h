@@ -32,7 +32,7 @@ public:
     void InitializePurchasing();
     void MyInitialize() { InitializePurchasing(); }
     void TryInitializationAgain() { InitializePurchasing(); }
-    bool IsInitialized() const { return initialized_; }
+    bool IsInitialized() const { return m_StoreController != nullptr; }
 
     void ProductButtonClicked(int ButtonID_);
     void OfferButtonClicked(OFFER_PACKS offer);
@@ -65,7 +65,7 @@ private:
     void Select(std::string_view productId);
     std::string PriceOf(std::string_view productId) const;
 
-    bool initialized_ = false;
+    platform::Store* m_StoreController = nullptr;  ///< Set once the store has answered.
     std::map<std::string, std::string, std::less<>> prices_;
     std::vector<platform::Purchase> undelivered_;
 };

@@ -40,7 +40,8 @@ void ShopController::Describe(Type<ShopController>& type) {
 }
 
 void ShopController::OnCreate() {
-    for (const auto& card : object().GetAllInChildren<ShopCardController>()) card->shopControllerRef = this;
+    ShopCardsCollection = object().GetAllInChildren<ShopCardController>();
+    for (const auto& card : ShopCardsCollection) card->shopControllerRef = this;
     if (ShopPopupRef) GlobalManager::Instance->ShopPopupRef = ShopPopupRef;
 }
 

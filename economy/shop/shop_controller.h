@@ -34,6 +34,7 @@ public:
     void OnStart() override;
 
     bool isPopupShop = false;
+    std::vector<Ref<ShopCardController>> ShopCardsCollection;  ///< Those below it.
     std::vector<Ref<Object>> ShopPopupObjs;
     Ref<Text> CoinHudText;
     Ref<Popup> ShopPopupRef;

@@ -7,6 +7,7 @@
 #include "core/time/game_timer_unit.h"
 #include "core/time/game_timers.h"
 #include "core/time/timer_manager.h"
+#include "core/utils/linq_utils.h"
 #include "engine/base/enum_names.h"
 #include "engine/data/type.h"
 
@@ -16,8 +17,7 @@ namespace {
 /// A pack without an icon, such as `NONE`, changes nothing.
 template <class Pack>
 void ShowIconOf(Pack pack, const std::vector<Ref<Object>>& icons, bool visible) {
-    const int index = static_cast<int>(pack);
-    if (index >= 0 && index < std::ssize(icons) && icons[index]) icons[index]->SetActive(visible);
+    if (const Ref<Object> icon = LinqUtils::ElementAtOrDefault(icons, static_cast<int>(pack))) icon->SetActive(visible);
 }
 
 }  // namespace

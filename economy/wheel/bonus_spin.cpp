@@ -67,6 +67,7 @@ Routine BonusSpin::Spin() {
     buyPlayButton->interactable = closeButton->interactable = false;
     Prefs().SetInt(kSpinCountKey, Prefs().GetInt(kSpinCountKey) + 1);
     Prefs().SetInt(kUnpaidKey, 1);
+    Prefs().Save();
 
     spin = true;
     co_await Seconds(stoptime + Random::Range(0.f, 2.f));
@@ -109,6 +110,7 @@ void BonusSpin::Pay(const RewardWheel& prize) {
         PlayerProgressData::SaveBoosterValueInPlayerProgress(NameOf(prize.type), prize.count, true);
     }
     Prefs().DeleteKey(kUnpaidKey);
+    Prefs().Save();
 }
 
 void BonusSpin::ShowPrize(const RewardWheel& prize) {

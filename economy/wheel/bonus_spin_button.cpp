@@ -20,8 +20,7 @@ void BonusSpinButton::Describe(Type<BonusSpinButton>& type) {
 }
 
 void BonusSpinButton::OnStart() {
-    // After every start of this frame, so that the coin counter has read the record.
-    CallAfter(0, [this] { SettleUnpaidSpin(); });
+    SettleUnpaidSpin();
     ServerTime::OnDateReceived.Subscribe(this, &BonusSpinButton::CheckSpin);
     if (ServerTime::Instance->dateReceived) CheckSpin();
 }

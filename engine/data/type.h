@@ -10,6 +10,17 @@
 
 namespace engine {
 
+/// A field of the record that `held` is, or of the component that it refers to.
+template <class Value>
+std::any GetWithin([[maybe_unused]] const std::any& held, [[maybe_unused]] std::string_view path) {
+    if constexpr (Described<Value>) {
+        return TypeOf<Value>().Get(std::any_cast<Value>(&held), path);
+    } else if constexpr (std::is_convertible_v<Value, Component*>) {
+        if (Component* component = std::any_cast<Value>(held)) return component->type().Get(component->Whole(), path);
+    }
+    return {};
+}
+
 /// What a class fills in to describe itself. The one description serves loading, copying, reading a field by name,
 /// bindings and calls by name.
 template <class T>
@@ -34,6 +45,7 @@ public:
                 counterparts.Redirect(value);
             },
             [member](const void* self) { return std::any(static_cast<const T*>(self)->*member); },
+            GetWithin<Value>,
         });
         return *this;
     }

@@ -59,10 +59,12 @@ void TypeInfo::Copy(void* self, const void* original, const Counterparts& counte
     for (const Field& field : fields_) field.copy(self, original, counterparts);
 }
 
-std::any TypeInfo::Get(const void* self, std::string_view name) const {
+std::any TypeInfo::Get(const void* self, std::string_view path) const {
+    const std::size_t dot = path.find('.');
     void* owner = const_cast<void*>(self);
-    const Field* field = Lookup(&TypeInfo::fields_, name, owner);
-    return field ? field->get(owner) : std::any();
+    const Field* field = Lookup(&TypeInfo::fields_, path.substr(0, dot), owner);
+    if (!field) return {};
+    return dot == path.npos ? field->get(owner) : field->getWithin(field->get(owner), path.substr(dot + 1));
 }
 
 const TypeInfo::Operation* TypeInfo::FindOperation(std::string_view name) const {

@@ -29,6 +29,7 @@ public:
         std::function<void(void* self, const Data&)> read;
         std::function<void(void* self, const void* original, const Counterparts&)> copy;
         std::function<std::any(const void* self)> get;
+        std::any (*getWithin)(const std::any& value, std::string_view path);
     };
 
     struct Operation {
@@ -48,8 +49,8 @@ public:
 
     void Read(void* self, const Data& data) const;
     void Copy(void* self, const void* original, const Counterparts& counterparts) const;
-    /// The value of a field; empty when there is no field of that name.
-    std::any Get(const void* self, std::string_view field) const;
+    /// The value of a field; empty when there is none of that name. Dots lead on through records and components.
+    std::any Get(const void* self, std::string_view path) const;
     const Operation* FindOperation(std::string_view name) const;
     /// Throws when there is no such operation or it cannot take the argument.
     void Call(void* self, std::string_view operation, const Argument& argument) const;
