@@ -5,11 +5,11 @@
 int main(int argc, char** argv) {
     using namespace Corvella::Scripts;
 
-    CLI::App app(
-        "Plays Hollivar by taps to the end of its content. With --data-dir it goes on from that folder's save.");
+    CLI::App app("Plays Hollivar by taps, from the save in a data folder or a new one to the end of the content.");
     DriverOptions launch;
     launch.fps = 20;
     launch.AddFlags(app);
+    app.get_option("--data-dir")->required();  // Downloads need a real disk.
     PlaythroughOptions options;
     app.add_option("--last-area", options.lastArea, "Stop once this area is finished");
     app.add_option("--last-level", options.lastLevel, "Stop once this level is won");
