@@ -121,6 +121,13 @@ TEST_F(AreaDownloads, CardsOfferWhatThePlayerHasReachedOrIsAboutTo) {
     }
 }
 
+TEST_F(AreaDownloads, EachBuiltInCardHasAPictureOfItsOwn) {
+    OpenMap(AREAS::LIVING_ROOM);
+    std::set<std::string> pictures;
+    for (const Sprite& sprite : AreaPageManager::Instance->AreaCardImages) pictures.insert(sprite.Name());
+    EXPECT_EQ(std::ssize(pictures), GameSettings::Load().AreaCardsInTheBuild);
+}
+
 TEST_F(AreaDownloads, ARoomFromARealServerIsViewedAndDecorated) {
     LoopbackServer server(LoopbackServer::Https);
     server.Serve(kBundlePath, {Hosted(kBundlePath)});
