@@ -59,6 +59,7 @@ const std::vector<Playthrough::Screen> Playthrough::kScreens{
     {"options", "DecorOptionPanel::DecorSelected", {"Confirm"}, &Playthrough::ChooseOption},
     {"to-do", "TodoTaskCard::CardButtonClicked", {}, &Playthrough::PayByCard},
     {"empty-to-do", "TodoTasksUiController::CloseButtonClicked", {"Close"}},
+    {"short-of-stars", "Missing/Count", {"Close"}},
     {"task-icon", "Details/Price/Amount", {}, &Playthrough::DragIcon},
     {"map", "HudController::LevelButtonPressed", {}, &Playthrough::ChooseErrand},
     {"icon-hint", "TaskIconUiManager::TaskIconClicked", {"TaskIconUiManager::TaskIconClicked"}},
