@@ -10,12 +10,6 @@ namespace {
 
 bool Contains(std::string_view text, std::string_view words) { return text.find(words) != std::string_view::npos; }
 
-std::string DescribeScreen(const Driver& game) {
-    std::string screen = fmt::format("at {:.1f} s in {}, with the buttons:", game.Elapsed(), Scenes::Active());
-    for (const ButtonState& button : game.Buttons()) screen += fmt::format("\n  {} ({})", button.path, button.action);
-    return screen;
-}
-
 }  // namespace
 
 void GameTest::Launch(std::string scene) {
@@ -64,7 +58,7 @@ void GameTest::Click(std::string_view name) {
         const auto again = button ? game->FindButton(name) : std::nullopt;
         if (again && Distance(again->point, button->point) <= 2) return game->Tap(again->point);
     }
-    throw std::runtime_error(fmt::format("no button {} came within reach {}", name, DescribeScreen(*game)));
+    throw std::runtime_error(fmt::format("no button {} came within reach {}", name, game->DescribeScreen()));
 }
 
 bool GameTest::Shows(std::string_view words) const {
@@ -72,7 +66,7 @@ bool GameTest::Shows(std::string_view words) const {
 }
 
 void GameTest::WaitFor(const std::function<bool()>& condition, double limit) {
-    if (!game->WaitUntil(condition, limit)) throw std::runtime_error("waited in vain " + DescribeScreen(*game));
+    if (!game->WaitUntil(condition, limit)) throw std::runtime_error("waited in vain " + game->DescribeScreen());
 }
 
 void GameTest::WaitForScene(std::string_view name) {

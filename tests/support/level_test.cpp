@@ -1,45 +1,16 @@
 #include "tests/support/level_test.h"
 
-#include "board/bonuses/rocket_effect.h"
 #include "board/field.h"
-#include "board/pieces/overlap_item.h"
-#include "board/square.h"
 #include "core/save/player_progress_data.h"
 #include "engine/base/random.h"
 #include "engine/data/resources.h"
-#include "engine/scene/scenes.h"
 #include "level/data/level.h"
+#include "tools/driver/board_check.h"
 
 namespace Corvella::Scripts {
 namespace {
 
-std::string Label(const Item& item) {
-    return fmt::format("{} at {}, {}", item.object().Name(), item.pos.x, item.pos.y);
-}
-
 bool IsOver(const LevelManager& level) { return level.IsDecided() || level.GetGameState() == GameState::Prefailed; }
-
-bool IsBusy(const LevelManager& level) {
-    return level.GetGameState() == GameState::Regen || level.IsMoveRunning() ||
-           level.isInputRestrictedDueToBoosterOperations || level.AreTargetsFlying() || level.field->AreFallsHeld() ||
-           level.field->IsAnyItemFalling() || Scenes::FindComponent<BonusRocketEffectData>();
-}
-
-void ExpectOnItsCell(const Field& field, const Item& item) {
-    if (dynamic_cast<const OverlapItem*>(&item)) {
-        EXPECT_TRUE(field.GetOverlap(item.pos).get() == &item) << Label(item) << " is stranded";
-        return;
-    }
-    EXPECT_TRUE(field.GetItem(item.pos) == &item) << Label(item) << " is not in the grid";
-    const Vec2 place = field.GetSquare(item.pos)->GetWorldPosition(item);
-    EXPECT_LT(Distance(item.object().Position(), place), 0.01f) << Label(item) << " is off its cell";
-}
-
-bool IsReachable(const Field& field, Vec2i cell) {
-    if (!field.GetSquare(cell)->CanMoveIn()) return false;
-    const Ref<Item> above = field.GetItem(cell - Vec2i{0, 1});
-    return cell.y <= field.GetBottomEmptySquare(cell.x) || (above && above->size.x == 1 && !above->IsHeldInPlace());
-}
 
 /// Mostly a move, and now and then any piece at all.
 const PieceState& ChooseTap(const LevelState& level, RandomStream& chance) {
@@ -79,30 +50,10 @@ void LevelTest::TapCell(int column, int row) {
 }
 
 void LevelTest::Settle() {
-    constexpr double kCalm = 0.6;  // Longer than the pause between two bonuses that a pinwheel made.
-    double lastBusy = game->Elapsed();
-    WaitFor(
-        [&] {
-            if (IsBusy(Manager())) lastBusy = game->Elapsed();
-            return game->Elapsed() > lastBusy + kCalm;
-        },
-        120);
+    if (!SettleBoard(*game)) throw std::runtime_error("the board does not come to rest");
 }
 
-void LevelTest::ExpectSoundBoard() {
-    const Field& field = *Field::Instance;
-    for (const Ref<Item>& item : Scenes::FindComponents<Item>()) {
-        if (item->object().IsActive()) ExpectOnItsCell(field, *item);
-    }
-    for (int index = 0; index < std::ssize(field.items); ++index) {
-        const Vec2i cell = field.GetPosition(index);
-        if (const Ref<Item> item = field.items[index]) {
-            EXPECT_TRUE(item->object().IsActive()) << Label(*item) << " is pooled but still in the grid";
-        } else {
-            EXPECT_FALSE(IsReachable(field, cell)) << "cell " << cell.x << ", " << cell.y << " stays empty";
-        }
-    }
-}
+void LevelTest::ExpectSoundBoard() { EXPECT_EQ(BoardFaults(), std::vector<std::string>{}); }
 
 void LevelTest::PlayAtRandom(std::uint64_t seed) {
     SCOPED_TRACE(fmt::format("level {}, seed {}", Now().number, seed));

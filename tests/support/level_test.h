@@ -21,8 +21,6 @@ protected:
     /// Waits until nothing on the board has moved for a moment.
     void Settle();
 
-    /// What must hold of a board at rest: every active piece is in the grid and stands on its cell, and no cell that a
-    /// piece could reach is empty.
     static void ExpectSoundBoard();
     /// Taps as fast as taps are accepted until the level is won or out of moves, checking the board between bursts.
     void PlayAtRandom(std::uint64_t seed);

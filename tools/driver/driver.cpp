@@ -156,7 +156,7 @@ std::vector<ButtonState> Driver::Buttons() const {
 
 std::optional<ButtonState> Driver::FindButton(std::string_view name) const {
     for (ButtonState& button : Buttons()) {
-        if (button.action == name || ("/" + button.path).ends_with("/" + std::string(name))) return std::move(button);
+        if (button.Is(name)) return std::move(button);
     }
     return std::nullopt;
 }
@@ -173,6 +173,12 @@ std::vector<TextState> Driver::Texts() const {
         texts.push_back({text->object().Path(), text->Shown(), text->Overflows()});
     }
     return texts;
+}
+
+std::string Driver::DescribeScreen() const {
+    std::string screen = fmt::format("at {:.1f} s in {}, with the buttons:", elapsed_, Scenes::Active());
+    for (const ButtonState& button : Buttons()) screen += fmt::format("\n  {} ({})", button.path, button.action);
+    return screen;
 }
 
 Vec2 Driver::PointOf(Vec2 world) {

@@ -23,6 +23,9 @@ struct DriverOptions : HostOptions {
 
 /// A button that a tap at `point` would reach now.
 struct ButtonState {
+    /// Whether `name` is its action or the end of its path.
+    bool Is(std::string_view name) const { return action == name || ("/" + path).ends_with("/" + std::string(name)); }
+
     std::string path;
     std::string action;
     Vec2 point;
@@ -75,9 +78,10 @@ public:
     void SaveScreenshot(const std::string& file);
 
     std::vector<ButtonState> Buttons() const;
-    /// The first button whose action, or the end of whose path, is `name`.
     std::optional<ButtonState> FindButton(std::string_view name) const;
     std::vector<TextState> Texts() const;
+    /// The time, the scene and its buttons, for the message of a failure.
+    std::string DescribeScreen() const;
     static Vec2 PointOf(Vec2 world);
     /// The middle of an interface object, or the position of any other.
     static Vec2 PointOf(const Object& object) { return PointOf(object.WorldRect().Center()); }
