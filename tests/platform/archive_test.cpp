@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/zip_writer.h"
+#include "tools/driver/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/desktop/log_file.h"
 #include "platform/preferences.h"
 #include "tests/support/failing_disk.h"
-#include "tests/support/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "tests/support/loopback_server.h"
-#include "tests/support/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/desktop/sdl.h"
 #include "platform/desktop/services.h"
 #include "platform/files.h"
-#include "tests/support/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace platform {
 namespace {

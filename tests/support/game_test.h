@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/save/player_data.h"
-#include "tests/support/temp_folder.h"
 #include "tools/driver/driver.h"
+#include "tools/driver/temp_folder.h"
 
 namespace Corvella::Scripts {
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/desktop/owned.h"
-#include "tests/support/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 
 namespace {
 

@@ -18,7 +18,8 @@ bool IsBusy(const LevelManager& level) {
 
 /// Null for an active piece that is where it should be.
 const char* FaultOf(const Field& field, const Item& item) {
-    if (dynamic_cast<const OverlapItem*>(&item)) return field.GetOverlap(item.pos).get() == &item ? nullptr : "is stranded";
+    if (dynamic_cast<const OverlapItem*>(&item))
+        return field.GetOverlap(item.pos).get() == &item ? nullptr : "is stranded";
     if (field.GetItem(item.pos) != &item) return "is not in the grid";
     const Vec2 place = field.GetSquare(item.pos)->GetWorldPosition(item);
     return Distance(item.object().Position(), place) < 0.01f ? nullptr : "is off its cell";

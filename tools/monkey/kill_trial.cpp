@@ -57,7 +57,8 @@ std::shared_ptr<Ledger> ShareLedger() {
 
 void SpinUntil(const std::function<bool()>& condition, std::chrono::seconds limit) {
     const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::microseconds(20));
+    while (!condition() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(20));
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void KillWhilePlaying(MonkeyOptions options) {
     kill(player, SIGKILL);
     int status = 0;
     waitpid(player, &status, 0);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw std::runtime_error("the game failed before the kill");
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+        throw std::runtime_error("the game failed before the kill");
 
     const std::size_t found = HashOf(platform::Files(options.dataFolder).Read(kSaveFileName));
     if (found != ledger->completed && found != ledger->begun) throw std::runtime_error("the save is not the latest");

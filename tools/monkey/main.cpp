@@ -3,7 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "tests/support/temp_folder.h"
+#include "tools/driver/temp_folder.h"
 #include "tools/monkey/kill_trial.h"
 
 namespace {
@@ -39,7 +39,8 @@ bool RunApart(const Options& options, std::uint64_t seed) {
     const TempFolder folder;
     std::fflush(stdout);
     const pid_t child = fork();
-    if (child == 0) std::exit(Run(options, {.seed = seed, .dataFolder = folder.Path(), .trace = options.trace}) ? 0 : 1);
+    if (child == 0)
+        std::exit(Run(options, {.seed = seed, .dataFolder = folder.Path(), .trace = options.trace}) ? 0 : 1);
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }

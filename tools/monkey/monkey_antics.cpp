@@ -110,7 +110,8 @@ void Monkey::Drag() {
 void Monkey::Pinch() { game_->Pinch(chance_.Range(-600.f, 600.f)); }
 
 void Monkey::Type() {
-    constexpr const char* kTexts[]{"Kim", " ", "Žofia Привет 名前", "{0} %s <b>\\n\",", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    constexpr const char* kTexts[]{"Kim", " ", "Žofia Привет 名前", "{0} %s <b>\\n\",",
+                                   "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
     using enum platform::Key;
     game_->Type(chance_.Pick(kTexts));
     game_->PressKey(chance_.Pick(std::array{Enter, Backspace, Space, F1}));

@@ -18,8 +18,7 @@ namespace {
 
 /// Whatever the errand, these get a screen out of the way.
 constexpr std::string_view kDismissals[]{
-    "StandInScreen::Close(true)",
-    "StandInScreen::Close(false)",
+    "StandInScreen::Close",
     "SplashHomeManager::AgreeButtonClicked",
     "SplashHomeManager::PlayButtonClicked",
     "ConversationManager::SkipButtonPressed",
