@@ -50,11 +50,15 @@ Ref<DragHandler> NearestDragHandler(Object* from, Accepts accepts) {
 Vec2 Pointer::WorldPosition() const { return Camera::MainView().PointAt(position / Screen::Size()); }
 Vec2 Pointer::WorldDelta() const { return Camera::MainView().Size() * delta / Screen::Size(); }
 
-Ref<Object> PointerRouter::Raycast(Vec2 screenPoint) {
+PointerMap::PointerMap(DrawList& list) : items_(list.Build(Foreground(), DrawList::Purpose::Pointing)) {}
+
+const Object& PointerMap::Foreground() {
+    return Application::Interruption() ? *Application::Interruption() : World::Get().Root();
+}
+
+Ref<Object> PointerMap::Raycast(Vec2 screenPoint) const {
     const Vec2 world = Pointer{screenPoint}.WorldPosition();
-    const Object* interruption = Application::Interruption();
-    const auto& items = list_.Build(interruption ? *interruption : World::Get().Root(), DrawList::Purpose::Pointing);
-    for (const DrawList::Item* item : items | std::views::reverse) {
+    for (const DrawList::Item* item : items_ | std::views::reverse) {
         const Appearance& appearance = item->appearance;
         if (!appearance.takesPointer || appearance.toWorld.Determinant() == 0) continue;
         if (appearance.clip && !appearance.clip->Contains(world)) continue;
@@ -63,7 +67,7 @@ Ref<Object> PointerRouter::Raycast(Vec2 screenPoint) {
     return nullptr;
 }
 
-Ref<Object> PointerRouter::TapTarget(Vec2 screenPoint) {
+Ref<Object> PointerMap::TapTarget(Vec2 screenPoint) const {
     Ref<Object> object = Raycast(screenPoint);
     while (object && RunningHandlers<PointerHandler>(*object).empty()) object = object->Parent();
     return object && IsInteractable(*object) ? object : nullptr;

@@ -6,13 +6,28 @@
 
 namespace engine {
 
-/// Finds what is under the pointer and turns presses and movements into clicks and drags.
+/// The interface as the pointer meets it, laid out once for any number of points. It holds until the scene changes.
+class PointerMap {
+public:
+    explicit PointerMap(DrawList& list);
+
+    /// The screen that interrupts the game, or else the whole scene.
+    static const Object& Foreground();
+
+    /// The front interface object that stops the pointer at a screen point.
+    Ref<Object> Raycast(Vec2 screenPoint) const;
+    /// The object whose handlers a tap there would reach.
+    Ref<Object> TapTarget(Vec2 screenPoint) const;
+
+private:
+    const std::vector<const DrawList::Item*>& items_;
+};
+
+/// Turns presses and movements into clicks and drags.
 class PointerRouter {
 public:
-    /// The front interface object that stops the pointer at a screen point.
-    Ref<Object> Raycast(Vec2 screenPoint);
-    /// The object whose handlers a tap there would reach.
-    Ref<Object> TapTarget(Vec2 screenPoint);
+    Ref<Object> Raycast(Vec2 screenPoint) { return PointerMap(list_).Raycast(screenPoint); }
+    Ref<Object> TapTarget(Vec2 screenPoint) { return PointerMap(list_).TapTarget(screenPoint); }
 
     void Move(const Pointer& pointer);
     void Press(const Pointer& pointer);

@@ -6,6 +6,7 @@
 
 #include "engine/draw/camera.h"
 #include "engine/draw/renderer.h"
+#include "engine/input/pointer_router.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/desktop/window.h"
@@ -15,16 +16,14 @@ namespace {
 
 using PointerAction = platform::PointerEvent::Action;
 
-const Object& Foreground() { return Application::Interruption() ? *Application::Interruption() : World::Get().Root(); }
-
 /// Where a tap reaches a button: its middle if that is free, or else near one of its edges.
-std::optional<Vec2> ReachablePoint(const Button& button) {
+std::optional<Vec2> ReachablePoint(const Button& button, const PointerMap& map) {
     constexpr Vec2 kPlaces[]{{.5, .5}, {.15, .5}, {.85, .5}, {.5, .85}, {.5, .15}, {.05, .95}, {.95, .05}};
     const Rect visible = button.object().WorldRect().Intersection(Camera::MainView());
     if (visible.IsEmpty()) return std::nullopt;
     for (const Vec2 place : kPlaces) {
         const Vec2 point = Vec2i(Driver::PointOf(visible.PointAt(place)) + 0.5f);
-        if (Input::TapTarget(Screen::Flip(point)) == &button.object()) return point;
+        if (map.TapTarget(Screen::Flip(point)) == &button.object()) return point;
     }
     return std::nullopt;
 }
@@ -146,9 +145,11 @@ void Driver::SaveScreenshot(const std::string& file) {
 }
 
 std::vector<ButtonState> Driver::Buttons() const {
+    DrawList list;
+    const PointerMap map(list);
     std::vector<ButtonState> buttons;
-    for (const Ref<Button>& button : Foreground().GetAllInChildren<Button>()) {
-        const auto point = button->IsRunning() && button->interactable ? ReachablePoint(*button) : std::nullopt;
+    for (const Ref<Button>& button : PointerMap::Foreground().GetAllInChildren<Button>()) {
+        const auto point = button->IsRunning() && button->interactable ? ReachablePoint(*button, map) : std::nullopt;
         if (point) buttons.push_back({button->object().Path(), button->onClick.Name(), *point});
     }
     return buttons;
@@ -164,7 +165,7 @@ std::optional<ButtonState> Driver::FindButton(std::string_view name) const {
 std::vector<TextState> Driver::Texts() const {
     std::vector<TextState> texts;
     DrawList list;
-    for (const DrawList::Item* item : list.Build(Foreground(), DrawList::Purpose::Drawing)) {
+    for (const DrawList::Item* item : list.Build(PointerMap::Foreground(), DrawList::Purpose::Drawing)) {
         const auto* text = dynamic_cast<const Text*>(item->drawable);
         if (!text || text->GetText().empty()) continue;
         const Appearance& appearance = item->appearance;

@@ -137,13 +137,13 @@ bool Monkey::Pursue(const Errand& errand, double seconds) {
 }
 
 void Monkey::StepTowards(const Errand& errand) {
-    if (game_->FindButton("Keyboard::OkButtonPressed")) game_->Type("Kim");
     std::vector<ButtonState> buttons = game_->Buttons();
     std::erase_if(buttons, [](const ButtonState& button) { return button.Is("Popup::QuitGame"); });
     const ButtonState* button = FirstOf(errand.buttons, buttons);
     if (!button) button = FirstOf(kDismissals, buttons);
     // What no table foresees, such as the booster that a tutorial points at, is found by trying.
     if (!buttons.empty() && OneIn(button ? 12 : 5)) button = &chance_.Pick(buttons);
+    if (button && button->Is("Keyboard::OkButtonPressed")) game_->Type("Kim");
     if (button) Trace(fmt::format("  {} ({})", button->path, button->action));
     game_->Tap(button ? button->point : AnyPiece());
     if (game_->HasQuit()) Restart();
