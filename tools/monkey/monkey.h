@@ -86,6 +86,8 @@ private:
     void StartAnErrand();
     void Complete(const Errand& errand);
     bool Pursue(const Errand& errand, double seconds);
+    /// False when no task's panel is open.
+    bool DropTaskIcon();
     void StepTowards(const Errand& errand);
 
     MonkeyOptions options_;

@@ -103,6 +103,7 @@ void Monkey::Hold() {
 }
 
 void Monkey::Drag() {
+    if (OneIn(2) && DropTaskIcon()) return;
     const Vec2 from = AnyTarget();
     game_->Drag(from, OneIn(2) ? AnyPoint() : from + Vec2{chance_.Range(-400.f, 400.f), 0});
 }

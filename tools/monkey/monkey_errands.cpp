@@ -7,6 +7,8 @@
 #include "core/settings/game_settings.h"
 #include "economy/counters/gui_counter.h"
 #include "economy/global_manager.h"
+#include "home/icons/task_icon_drag_controller.h"
+#include "home/icons/task_icon_ui_manager.h"
 #include "home/map/map_input.h"
 #include "home/map/map_manager.h"
 #include "home/tasks/task_list.h"
@@ -35,9 +37,10 @@ constexpr std::string_view kDismissals[]{
     "DecorOptionPanel::DecorOptionPanelClosed",
     "TaskIconUiManager::CloseTaskIconPanel",
     "Close",
+    "Outside",
 };
 
-constexpr std::string_view kToMap[]{"Popup::QuitLevel", "LevelManager::SetGameover", "Gear"};
+constexpr std::string_view kToMap[]{"Popup::QuitLevel", "LevelManager::SetGameover", "Outside", "Gear"};
 constexpr std::string_view kToLevel[]{"PlayMenu::StartLevel", "HudController::LevelButtonPressed"};
 constexpr std::string_view kToTask[]{
     "DecorOptionPanel::DecorSelected",
@@ -136,7 +139,20 @@ bool Monkey::Pursue(const Errand& errand, double seconds) {
     return true;
 }
 
+bool Monkey::DropTaskIcon() {
+    for (const Ref<TaskIconUiManager>& icon : Scenes::FindComponents<TaskIconUiManager>()) {
+        if (!icon->IsPanelOpen()) continue;
+        game_->Drag(Driver::PointOf(icon->TaskIconDragPanelRef->object()), Driver::PointOf(*icon->TaskTargetAreaObj));
+        return true;
+    }
+    return false;
+}
+
 void Monkey::StepTowards(const Errand& errand) {
+    // Neither the first task nor the first level lets the player leave.
+    if (OneIn(3) && DropTaskIcon()) return;
+    if (OneIn(3) && LevelManager::Instance) return TapPiece();
+
     std::vector<ButtonState> buttons = game_->Buttons();
     std::erase_if(buttons, [](const ButtonState& button) { return button.Is("Popup::QuitGame"); });
     const ButtonState* button = FirstOf(errand.buttons, buttons);
