@@ -3,19 +3,24 @@
 #include "core/save/player_progress_data.h"
 #include "core/save/save_file.h"
 #include "economy/counters/gui_counter.h"
+#include "economy/hud/hud_controller.h"
+#include "level/level_manager.h"
 #include "tools/monkey/invented_save.h"
 
 namespace Corvella::Scripts {
 namespace {
 
-constexpr int kFrameRates[]{15, 15, 15, 20, 20, 24, 30, 30, 60, 144};
+/// Mostly slow ones, where more happens in one frame.
+constexpr int kFrameRates[]{15, 15, 15, 15, 15, 15, 15, 15, 17, 20, 20, 24, 30, 30, 60, 144};
 constexpr Vec2i kScreens[]{{1280, 720}, {1024, 768}, {1680, 720}};
 constexpr const char* kLanguages[]{"en", "fr", "de", "es", "ru", "id", "pt", "it"};
 constexpr const char* kRegions[]{"US", "FR", "IN"};
 
 bool HasNegativeBalance() {
-    const auto isNegative = [](const Ref<GUICounter>& counter) { return counter->GetValue() < 0; };
-    if (std::ranges::any_of(Scenes::FindComponents<GUICounter>(), isNegative)) return true;
+    if (const Ref<HudController> hud = HudController::Instance) {
+        if (std::min({hud->Coins->GetValue(), hud->Hearts->GetValue(), hud->Stars->GetValue()}) < 0) return true;
+    }
+    if (LevelManager::Instance && LevelManager::Instance->moves->GetValue() < 0) return true;
     if (!PlayerProgressData::Instance) return false;
     const PlayerProgressData& save = Record();
     return std::min({save.Coins(), save.Hearts(), save.Stars(), save.B_Rocket(), save.B_Bomb(), save.B_PinWheel(),
@@ -24,7 +29,7 @@ bool HasNegativeBalance() {
 
 }  // namespace
 
-Monkey::Monkey(MonkeyOptions options) : options_(std::move(options)), chance_(options_.seed), draws_(OneIn(8)) {
+Monkey::Monkey(MonkeyOptions options) : options_(std::move(options)), chance_(options_.seed), draws_(OneIn(16)) {
     Launch("");
     platform::Files& files = *Services().files;
     if (!files.Exists(kSaveFileName)) files.Write(kSaveFileName, EncodeRecord(InventSave(chance_)));
