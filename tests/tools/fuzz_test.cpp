@@ -49,7 +49,8 @@ protected:
         Monkey(options).ProveWayOn();
         platform::Files files(data.Path());
         damage(files);
-        Monkey(options).ProveWayOn();
+        SCOPED_TRACE(DecryptString(files.Read(kSaveFileName)) + files.Read(kPreferencesFile));
+        EXPECT_NO_THROW(Monkey(options).ProveWayOn());
     }
 };
 
@@ -159,10 +160,11 @@ TEST_F(Fuzzed, LevelIsRefusedOrCanBePlayed) {
 
 TEST_F(Fuzzed, BundleIsRefusedOrCanBeShown) {
     StartFrom("2_MAP");
-    const std::string name = AssetBundleController::GetAssetBundleName(GameSettings::Load().StartBundleID);
+    const int first = AssetBundleController::GetStartBundleAreaID();
+    const std::string name = AssetBundleController::GetAssetBundleName(first), leaf = fmt::format("/a{}", first);
     const auto host = platform::OpenFolders({platform::InstallPaths::Host()});
     const std::vector<std::string> hosted = host->List("");
-    const auto shipped = std::ranges::find_if(hosted, [&](const std::string& file) { return file.ends_with(name); });
+    const auto shipped = std::ranges::find_if(hosted, [&](const std::string& file) { return file.ends_with(leaf); });
     ASSERT_NE(shipped, hosted.end());
     const auto zip = platform::OpenZip(host->DiskPath(*shipped));
 
