@@ -46,6 +46,7 @@ constexpr std::string_view kToTask[]{
     "DecorOptionPanel::DecorSelected",
     "NewAreaAvailableDownload::SureButtonclicked",
     "AreaPageCardController::DownloadButtonClicked",
+    "AreaPageCardController::ViewButtonClicked",
     "TodoTaskCard::CardButtonClicked",
     "HudController::TaskButtonPressed",
 };
@@ -155,6 +156,7 @@ void Monkey::StepTowards(const Errand& errand) {
 
     std::vector<ButtonState> buttons = game_->Buttons();
     std::erase_if(buttons, [](const ButtonState& button) { return button.Is("Popup::QuitGame"); });
+    chance_.Shuffle(buttons);
     const ButtonState* button = FirstOf(errand.buttons, buttons);
     if (!button) button = FirstOf(kDismissals, buttons);
     // What no table foresees, such as the booster that a tutorial points at, is found by trying.
