@@ -5,6 +5,7 @@
 #include "core/save/player_progress_data.h"
 #include "engine/data/type.h"
 #include "home/areas/map_area_controller.h"
+#include "home/decoration/decoration_manager.h"
 #include "home/icons/task_icons_manager.h"
 #include "home/tasks/task_list.h"
 #include "home/tasks/todo_tasks_ui_controller.h"
@@ -21,6 +22,24 @@ TodoDataModel* EntryOf(Tasks::TaskID task) {
     return entry == Entries().end() ? nullptr : &*entry;
 }
 
+/// The current area's first task and those that its finished tasks unlock, as far as they are still to do.
+std::vector<TodoDataModel> OpenTasksByDecor() {
+    const TaskList& tasks = *TaskList::Instance;
+    const AREAS area = Record().CurrentAreaID();
+    const auto isDone = [area](Tasks::TaskID task) { return DecorationManager::SavedOption(area, task) != 0; };
+    std::vector<TodoDataModel> open;
+    const auto offer = [&](const TaskDataModel* row) {
+        if (row && !isDone(row->TaskID)) open.push_back({row->TaskID});
+    };
+    offer(tasks.GetTaskDetails(tasks.GetStartTaskIDinArea(area)));
+    for (const TaskDataModel& row : tasks.TaskDataObj) {
+        if (row.Area != area || !isDone(row.TaskID)) continue;
+        offer(tasks.GetNextSubAreaTaskToUnlock(area, row.TaskID));
+        std::ranges::for_each(tasks.UnlockAfterThisTaskComplete(area, row.TaskID), offer);
+    }
+    return open;
+}
+
 }  // namespace
 
 void TodoTasksManager::Describe(Type<TodoTasksManager>& type) {
@@ -33,6 +52,8 @@ void TodoTasksManager::SetupTodoList() {
         Record().SetTodoList({{Tasks::TaskID::A1_LIVING_CLEAN_AREA}});
         Record().SetIsFreshGameStarted(0);
     }
+    // A damaged save that has lost its list would leave nothing to do for ever.
+    if (Entries().empty()) Record().SetTodoList(OpenTasksByDecor());
     UpdateTodoUiList();
 }
 

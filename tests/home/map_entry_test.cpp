@@ -19,6 +19,11 @@ protected:
     static std::vector<std::string> Popups() { return PopupManager::Instance->lastPopup; }
 };
 
+TEST_F(MapEntry, ALostTodoListIsRebuiltFromTheRoom) {
+    Enter(Designer({}, 1));
+    EXPECT_EQ(Todo(), std::vector{TaskID::A1_LIVING_WALL});
+}
+
 TEST_F(MapEntry, PendingWinIsCreditedAndThenTheTodoPanelOpens) {
     const PlayerData record = AtLevel(2);
     Enter(record);
