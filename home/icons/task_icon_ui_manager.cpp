@@ -92,6 +92,7 @@ void TaskIconUiManager::Place(Vec2 anchor) {
 void TaskIconUiManager::OnStart() {
     if (MyTaskID != kFirstTask) return;
     AnalyticsManager::LogTaskPanelTutorialAction("1_TASK_CLEAN_ICON_SHOW");
+    if (Record().Stars() < TaskCostAmount) return;  // The hint leaves no way out but to pay.
     if (GlobalManager::Instance->GetlastSceneLoaded() == GameManager::SPLASH_SCENE) ShowFirstVisitHint();
 }
 

@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/popups/popup.h"
 #include "core/popups/popup_manager.h"
+#include "core/save/save_file.h"
 #include "home/map/map_manager.h"
 #include "home/tasks/todo_tasks_ui_controller.h"
 #include "tests/home/home_test.h"
@@ -18,6 +19,17 @@ protected:
 
     static std::vector<std::string> Popups() { return PopupManager::Instance->lastPopup; }
 };
+
+TEST_F(MapEntry, AFirstTaskThatCannotBePaidForIsNotForced) {
+    PlayerData record = Designer({TaskID::A1_LIVING_CLEAN_AREA}, 0);
+    record.Stars = 0;
+    platform::Files(folder.Path()).Write(kSaveFileName, EncodeRecord(record));
+    Launch();
+    Click("SplashHomeManager::AgreeButtonClicked");
+    Click("SplashHomeManager::PlayButtonClicked");
+    game->Wait(5);
+    EXPECT_TRUE(CanClick("HudController::LevelButtonPressed"));
+}
 
 TEST_F(MapEntry, ALostTodoListIsRebuiltFromTheRoom) {
     Enter(Designer({}, 1));
