@@ -4,7 +4,7 @@ from .colours import BLUE, CREAM, GOLD, GREEN, HUES, INK, LIGHT, ORANGE, PINK, P
 from .colours import dim, lit, mix
 from .groups import around, at, clipped, flipped, group, masked, mirrored, row, scaled, shadowed, silhouette
 from .paint import ball, barrel, blur, edge, halo, radial, ramp, ramp_between, soft, stroke
-from .shapes import HEART, circle, line, oval, pad, path, polar, poly, rect, shadow, shine, solid, star_path, text
-from .shapes import through
+from .shapes import HEART, circle, line, oval, pad, path, polar, poly, rect, rimmed, shadow, shine, solid, star_path
+from .shapes import text, through
 from .picture_sheet import BakedSheet, Sheet, centred
 from .svg import define, element, join

@@ -3,7 +3,7 @@
 import math
 from xml.sax.saxutils import escape
 
-from .colours import SHADE, WHITE
+from .colours import SHADE, WHITE, dim
 from .paint import blur, edge, soft, stroke
 from .svg import element, number
 
@@ -28,6 +28,11 @@ def path(outline, fill, **style):
 
 def line(outline, colour, width, **style):
     return path(outline, "none", **{**stroke(colour, width), **style})
+
+
+def rimmed(outline, colour, width):
+    """A line with a darker rim, for a rail, a pole or a frame."""
+    return [line(outline, dim(colour, 0.4), width + 2.2), line(outline, colour, width)]
 
 
 def through(points, closed=True):

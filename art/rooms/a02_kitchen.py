@@ -1,6 +1,6 @@
 """James's kitchen: a retired chef's, with copper, herbs and room for company."""
 
-from kit import CREAM, GOLD, RED, at, ball, circle
+from kit import CREAM, GOLD, RED, at, ball, circle, scaled
 from kit.furniture import appliances, kitchenware, lamps, plants, seating
 from kit.furniture.finishes import BRASS, COPPER, IRON, IVORY, OAK, STEEL, TERRACOTTA, WALNUT
 from kit.furniture.kitchen_units import BAY, WORKTOP, Joinery, base_units, farmhouse_island, larder, panelled_island
@@ -93,9 +93,12 @@ room.furnish("DOOR", door_place, door(BUTTER, "glazed"), door(TOMATO), door(OAK,
 room.furnish(
     "PENDANTS",
     [shell.overhead(ISLAND[0] + offset, ISLAND[1]) for offset in (-0.52, 0, 0.52)],
-    at(0, 0, lamps.dome_pendant(COPPER, drop=78), scale=0.85),
-    at(0, 0, lamps.lantern_pendant(), scale=0.85),
-    at(0, 0, lamps.woven_pendant(), scale=0.85),
+    *scaled(
+        0.85,
+        lamps.dome_pendant(COPPER, drop=78),
+        lamps.lantern_pendant(),
+        lamps.woven_pendant(),
+    ),
 )
 room.cover(
     "RIGHT_WALL",
@@ -165,7 +168,7 @@ room.furnish(
 room.cover(
     "BACKSPLASH",
     shell.back.part((-1.75, 2.3), (WORKTOP_Y, 1.75)),
-    tiles(IVORY, size=(30, 30), grout="#dcd0c4", motif=at(0, 0, blossom("#8fb2e0"), scale=0.8), variety=0.02),
+    tiles(IVORY, size=(30, 30), grout="#dcd0c4", motif=scaled(0.8, blossom("#8fb2e0")), variety=0.02),
     tiles("#fdf6ec", size=(36, 17), grout="#c4b8b4", stagger=0.5),
     scales("#6fbfb0"),
     anchor=(620, 320),
@@ -221,7 +224,7 @@ room.furnish(
     planter(OAK, plants.herb(OAK, 1), plants.herb(OAK, 2, fruit=tomato), plants.herb(OAK, 3)),
     [
         at(-30, 0, plants.succulent(TOMATO)),
-        plants.herb(IVORY, 5, fruit=at(0, 0, blossom("#c9a0f0"), scale=0.4)),
+        plants.herb(IVORY, 5, fruit=scaled(0.4, blossom("#c9a0f0"))),
         at(30, 0, plants.succulent(BUTTER)),
     ],
 )

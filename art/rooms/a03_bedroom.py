@@ -1,6 +1,6 @@
 """Stella's bedroom: an astronomer's retreat at dusk, with a balcony to watch the stars from."""
 
-from kit import CREAM, GOLD, at
+from kit import CREAM, GOLD, at, scaled
 from kit.furniture import balcony, beds, celestial, headboards, lamps, plants, poufs, rugs, storage, wardrobes
 from kit.furniture.celestial import constellation
 from kit.furniture.finishes import BRASS, IVORY, OAK, WALNUT
@@ -34,7 +34,7 @@ def nightstands(build, **style):
 
 
 def house_plants(*pair):
-    return Together(*(at(0, 0, plant, scale=0.62) for plant in pair))
+    return Together(*scaled(0.62, *pair))
 
 
 def on_long_cords(lantern):
@@ -68,7 +68,7 @@ room.cover(
 room.cover(
     "REPAIR_CEILING",
     shell.ceiling,
-    wallpaper("#3f4090", at(0, 0, twinkle(GOLD), scale=(1, 1.8)), pitch=84),
+    wallpaper("#3f4090", scaled((1, 1.8), twinkle(GOLD)), pitch=84),
     panels("#f4ecf8", size=(120, 110), motif=twinkle(BRASS)),
     beamed(plain("#fbe6dc"), "#b98a78"),
     anchor=(640, 130),
@@ -79,7 +79,7 @@ room.cover(
     walling(
         wallpaper(
             "#4d509f",
-            [at(0, 0, constellation(PLOUGH, "#8f8cd0"), scale=0.8), at(26, -24, twinkle("#e8cf94"), scale=0.6)],
+            [scaled(0.8, constellation(PLOUGH, "#8f8cd0")), at(26, -24, twinkle("#e8cf94"), scale=0.6)],
             104,
         )
     ),
@@ -113,7 +113,7 @@ room.furnish(
 room.furnish(
     "CURTAINS",
     shell.back.against(BALCONY_X, 0.04),
-    curtains(330, 372, INDIGO, pattern=at(0, 0, twinkle(GOLD), scale=0.7), breadth=66),
+    curtains(330, 372, INDIGO, pattern=scaled(0.7, twinkle(GOLD)), breadth=66),
     curtains(330, 372, PLUM, "swagged", breadth=66),
     curtains(330, 372, AMBER, "straight", pattern=blossom(IVORY), breadth=66),
     anchor=(870, 200),

@@ -1,7 +1,7 @@
 """Liam's office: an architect's panelled study above the city, with hints of the drummer he is by night."""
 
-from kit import CREAM, GOLD, at
-from kit.furniture import architecture, clocks, desks, lamps, office_chairs, office_things, plants, rugs, seating
+from kit import CREAM, GOLD, at, scaled
+from kit.furniture import architecture, bins, clocks, desks, lamps, office_chairs, office_things, plants, rugs, seating
 from kit.furniture import storage, tables, trinkets, valances, wall_art
 from kit.furniture.finishes import BRASS, IRON, IVORY, OAK, WALNUT
 from kit.furniture.ornaments import glass_vase, jug, round_vase
@@ -137,16 +137,16 @@ room.furnish(
 room.furnish(
     "DUSTBIN",
     on_floor(-0.45, 1.65),
-    office_things.wire_bin(),
-    office_things.pedal_bin(RUST),
-    office_things.woven_bin(),
+    bins.wire_bin(),
+    bins.pedal_bin(RUST),
+    bins.woven_bin(),
 )
 room.furnish(
     "POT",
     on_floor(-2.68, 2.05),
-    at(0, 0, plants.paradise_plant(plants.pot(BRASS)), scale=0.8),
-    at(0, 0, plants.monstera(plants.pot(IRON)), scale=0.8),
-    at(0, 0, plants.fruit_tree(plants.zigzag_pot(band=NAVY), "#ff9a3c"), scale=0.85),
+    scaled(0.8, plants.paradise_plant(plants.pot(BRASS))),
+    scaled(0.8, plants.monstera(plants.pot(IRON))),
+    scaled(0.85, plants.fruit_tree(plants.zigzag_pot(band=NAVY), "#ff9a3c")),
 )
 room.cover(
     "RIGHT_WALL",
@@ -245,16 +245,19 @@ room.furnish(
 room.furnish(
     "TABLE_FLOWERPOT",
     on_side_table(0.1, 0.01),
-    at(0, 0, plants.bouquet(glass_vase(), plants.tulip(RUST), plants.tulip(GOLD)), scale=0.72),
-    at(0, 0, plants.bouquet(jug(IVORY), plants.daisy(GOLD)), scale=0.72),
-    at(0, 0, plants.bouquet(round_vase(NAVY), plants.peony("#ffc9b8"), plants.peony(IVORY)), scale=0.72),
+    *scaled(
+        0.72,
+        plants.bouquet(glass_vase(), plants.tulip(RUST), plants.tulip(GOLD)),
+        plants.bouquet(jug(IVORY), plants.daisy(GOLD)),
+        plants.bouquet(round_vase(NAVY), plants.peony("#ffc9b8"), plants.peony(IVORY)),
+    ),
 )
 room.furnish(
     "SIDE_TABLE_ACCESSORIES",
     on_side_table(-0.11, 0.1),
     at(0, 0, book_pile(FOREST, RUST), at(0, -16, trinkets.alarm_clock(BRASS)), scale=0.8),
     at(0, 0, at(-8, 0, trinkets.candle(26)), at(7, 2, trinkets.candle(16, MUSTARD))),
-    at(0, 0, trinkets.teapot(FOREST), scale=0.8),
+    scaled(0.8, trinkets.teapot(FOREST)),
 )
 room.furnish(
     "STANDING_LAMP",
@@ -266,9 +269,9 @@ room.furnish(
 room.furnish(
     "MAGAZINE_STAND",
     on_floor(0.22, 2.25),
-    at(0, 0, office_things.sling_rack(COGNAC), scale=0.8),
-    at(0, 0, office_things.tiered_rack(), scale=0.75),
-    at(0, 0, office_things.slatted_rack(), scale=0.8),
+    scaled(0.8, office_things.sling_rack(COGNAC)),
+    scaled(0.75, office_things.tiered_rack()),
+    scaled(0.8, office_things.slatted_rack()),
 )
 room.furnish(
     "CLOCK",

@@ -1,6 +1,6 @@
 """The attic of Sandra's twins: two of everything, in sweet-shop colours."""
 
-from kit import CREAM, HEART, WHITE, at, circle, path, shadow
+from kit import CREAM, HEART, WHITE, at, circle, path, row, scaled, shadow
 from kit.furniture import beds, headboards, murals, nursery_lamps, play_rugs, playroom, poufs, seating, toys, wardrobes
 from kit.furniture.celestial import planet
 from kit.furniture.finishes import IVORY, OAK
@@ -42,16 +42,8 @@ def car_bed(colour):
     return beds.childs_bed(beds.car_footboard(colour), colour, "#fff0c8", spot, toys.toy_dinosaur())
 
 
-def in_a_row(pitch, *things):
-    return [at((index - (len(things) - 1) / 2) * pitch, 0, thing) for index, thing in enumerate(things)]
-
-
 def on_the_floor(pitch, *things):
-    return in_a_row(pitch, *([shadow(0, 0, pitch * 0.45, 5, softness=3), thing] for thing in things))
-
-
-def child_sized(*options):
-    return [at(0, 0, option, scale=0.76) for option in options]
+    return row(pitch, *([shadow(0, 0, pitch * 0.45, 5, softness=3), thing] for thing in things))
 
 
 def sunny_window(colour, style):
@@ -127,7 +119,7 @@ stars = [at(x, y, toy_star(8, CREAM)) for x, y in ((-42, -18), (0, -10), (42, -1
 room.furnish(
     "BEAN_BAG",
     on_floor(-2.3, 2.2),
-    *child_sized(poufs.frog_bean_bag("#8fd46f"), poufs.bean_bag(SUN, stars), poufs.football_bean_bag("#5f78c8")),
+    *scaled(0.76, poufs.frog_bean_bag("#8fd46f"), poufs.bean_bag(SUN, stars), poufs.football_bean_bag("#5f78c8")),
 )
 room.furnish(
     "WALL_LAMP_1",
@@ -148,7 +140,7 @@ room.cover(
     shell.under_eaves(shell.right, shell.back.part((WALL_JOINT, 3.7), (0, shell.height))),
     pilastered(walling(stripes("#ffe7a3", "#fff3cc"), dado=slats(IVORY))),
     pilastered(walling(wallpaper("#cdeedd", circle(0, 0, 7, WHITE), pitch=44), dado=slats("#f9cfd4"))),
-    pilastered(walling(wallpaper("#ffdccb", at(0, 0, path(HEART, IVORY), scale=0.5)), dado=stripes(IVORY, "#a9d6f2"))),
+    pilastered(walling(wallpaper("#ffdccb", scaled(0.5, path(HEART, IVORY))), dado=stripes(IVORY, "#a9d6f2"))),
     anchor=(1090, 320),
 )
 room.furnish(
@@ -167,13 +159,13 @@ room.furnish(
     playroom.wave_window_seat(SUN),
     anchor=(840, 480),
 )
-sea_creatures = at(0, 0, toys.toy_fish(CORAL), scale=1.6), at(0, 0, toys.whale(), scale=0.65), toy_star(27, PINK)
+sea_creatures = scaled(1.6, toys.toy_fish(CORAL)), scaled(0.65, toys.whale()), toy_star(27, PINK)
 room.furnish(
     "PILLOWS",
     on_floor(WINDOW_X, 0.2, y=playroom.SEAT_HEIGHT / METRE),
-    in_a_row(52, *(seating.pillow(tone, 12 - 6 * i, at(0, 0, toy_star(9, CREAM))) for i, tone in enumerate(CANDY))),
-    at(0, -21, in_a_row(70, toy_star(28), [cloud(), smiling_face()], toys.crescent(LILAC), toys.heart_cushion())),
-    at(0, -20, in_a_row(80, *sea_creatures)),
+    row(52, *(seating.pillow(tone, 12 - 6 * i, at(0, 0, toy_star(9, CREAM))) for i, tone in enumerate(CANDY))),
+    at(0, -21, row(70, toy_star(28), [cloud(), smiling_face()], toys.crescent(LILAC), toys.heart_cushion())),
+    at(0, -20, row(80, *sea_creatures)),
 )
 room.furnish(
     "CABINET",
@@ -182,7 +174,7 @@ room.furnish(
     playroom.rainbow_dresser(),
     playroom.townhouse_cabinet(),
 )
-shelved_toys = in_a_row(62, toys.toy_boat(), toys.teddy(), toys.ring_stacker())
+shelved_toys = row(62, toys.toy_boat(), toys.teddy(), toys.ring_stacker())
 room.furnish(
     "WALL_DECOR",
     shell.back.hung(BEDS_X, 2.12),
@@ -193,9 +185,9 @@ room.furnish(
 room.furnish(
     "DECORATIVE",
     on_floor(CABINET_X, 0.22, y=playroom.CABINET_HEIGHT / METRE),
-    in_a_row(62, toys.toy_boat(CORAL), playroom.fish_bowl()),
-    in_a_row(46, toys.bunny(), toys.rubber_duck(), toys.teddy()),
-    in_a_row(64, toys.toy_robot(), playroom.trophy()),
+    row(62, toys.toy_boat(CORAL), playroom.fish_bowl()),
+    row(46, toys.bunny(), toys.rubber_duck(), toys.teddy()),
+    row(64, toys.toy_robot(), playroom.trophy()),
     icon_type="BOX",
 )
 room.furnish(
@@ -209,7 +201,7 @@ room.cover(
     "CEILING",
     [shell.ceiling, *shell.slopes],
     stripes("#fff6ea", "#f9c4bc", pitch=55),
-    wallpaper("#d9c9f4", at(0, 0, twinkle("#fff3c0"), scale=(1, 1.5)), pitch=64),
+    wallpaper("#d9c9f4", scaled((1, 1.5), twinkle("#fff3c0")), pitch=64),
     beamed(planks("#fff6e8"), "#8fcbe8", pitch=110),
     anchor=(300, 130),
 )
@@ -227,7 +219,8 @@ room.furnish(
 room.furnish(
     "TOYS",
     on_floor(0.28, 2.75),
-    *child_sized(
+    *scaled(
+        0.76,
         on_the_floor(90, toys.toy_train(), toys.beach_ball()),
         on_the_floor(56, toys.block_tower(), toys.ring_stacker(), toys.rubber_duck()),
         on_the_floor(62, toys.toy_dinosaur(), toys.toy_rocket(), toys.beach_ball(14)),
@@ -236,7 +229,7 @@ room.furnish(
 room.furnish(
     "ROCKER",
     on_floor(-0.78, 2.7),
-    *child_sized(toys.rocking_horse(), toys.rocking_plane(), toys.rocking_whale()),
+    *scaled(0.76, toys.rocking_horse(), toys.rocking_plane(), toys.rocking_whale()),
 )
 room.furnish("HOUSE_TENT", on_floor(2.85, 1.15), toys.cottage_tent(), toys.castle_tent(), toys.teepee())
 

@@ -1,6 +1,6 @@
 """Rose's café: a sofa corner, a window on the street, and a counter full of cakes."""
 
-from kit import CREAM, GOLD, HEART, at, path, row
+from kit import CREAM, GOLD, HEART, at, path, row, scaled
 from kit.furniture import bakery, bistro, cafe_signs, kitchenware, lamps, plants, seating, shop_fittings, tables
 from kit.furniture.bakery import COCOA, CRUST, ICING, PISTACHIO
 from kit.furniture.finishes import BRASS, COPPER, IRON, IVORY, OAK, STEEL, WALNUT
@@ -35,12 +35,8 @@ def on_shelf(level):
     return back.hung(1.14, 1.26 + SHELF_LEVELS[level] / METRE)
 
 
-def enlarged(drawing, scale):
-    return at(0, 0, drawing, scale=scale)
-
-
 def with_albert(shelves):
-    top = row(42, enlarged(bakery.bread_basket(), 0.75), bakery.sourdough_starter(), bakery.croissant())
+    top = row(42, scaled(0.75, bakery.bread_basket()), bakery.sourdough_starter(), bakery.croissant())
     return [shelves, at(0, -SHELF_LEVELS[-1], top)]
 
 
@@ -56,12 +52,8 @@ def elevenses():
     return Model(cutout(steaming_cup(), -38, z=10), cutout(bakery.croissant(), 36, z=12))
 
 
-def flowers(vase, *blooms):
-    return enlarged(plants.bouquet(vase, *blooms), 0.62)
-
-
 def laid_for_tea(table, seat, china):
-    return bistro.table_for_two(table, seat, enlarged(teapot(china), 0.8), bakery.cupcake(ICING))
+    return bistro.table_for_two(table, seat, scaled(0.8, teapot(china)), bakery.cupcake(ICING))
 
 
 def laid_for_cake(table, seat, icing):
@@ -161,16 +153,19 @@ room.furnish(
 room.furnish(
     "SOFA_FLOWER_POT",
     on_floor(*SOFA_TABLE, y=TABLE_HEIGHT / METRE),
-    flowers(jug(IVORY), peony(BERRY), peony(ICING)),
-    flowers(glass_vase(), tulip(BERRY), tulip(BUTTER)),
-    flowers(round_vase(BUTTER), daisy(IVORY, GOLD), daisy("#b79ae6", GOLD)),
+    *scaled(
+        0.62,
+        plants.bouquet(jug(IVORY), peony(BERRY), peony(ICING)),
+        plants.bouquet(glass_vase(), tulip(BERRY), tulip(BUTTER)),
+        plants.bouquet(round_vase(BUTTER), daisy(IVORY, GOLD), daisy("#b79ae6", GOLD)),
+    ),
 )
 room.furnish(
     "SOFA_PLANT",
     on_floor(-2.88, 1.75),
-    enlarged(plants.fruit_tree(plants.pot(FOREST), "#ff9a3c"), 0.85),
-    enlarged(plants.paradise_plant(plants.zigzag_pot(IVORY, BERRY)), 0.75),
-    enlarged(plants.monstera(plants.basket_pot()), 0.72),
+    scaled(0.85, plants.fruit_tree(plants.pot(FOREST), "#ff9a3c")),
+    scaled(0.75, plants.paradise_plant(plants.zigzag_pot(IVORY, BERRY))),
+    scaled(0.72, plants.monstera(plants.basket_pot())),
 )
 room.furnish(
     "WINDOW_SIDE_SEATING",
@@ -220,15 +215,15 @@ room.cover(
     shell.floor_part((0.2, 3.6), (0, 2.2)),
     diamonds(IVORY, "#5f9a88", pitch=55),
     hexagons(IVORY, IVORY, BLUSH, MINT, radius=19),
-    tiles(IVORY, size=(51, 55), grout=DELFT, motif=enlarged(blossom(DELFT), 2)),
+    tiles(IVORY, size=(51, 55), grout=DELFT, motif=scaled(2, blossom(DELFT))),
     anchor=(900, 570),
 )
 room.furnish(
     "R_PLACE_COUNTER",
     on_floor(*COUNTER),
-    counter(330, BERRY, panels(BERRY, size=(82, None), margin=9, motif=enlarged(path(HEART, BLUSH), 0.6)), IVORY),
+    counter(330, BERRY, panels(BERRY, size=(82, None), margin=9, motif=scaled(0.6, path(HEART, BLUSH))), IVORY),
     counter(330, MINT, scales("#6fc2ac"), OAK),
-    counter(330, WALNUT, slats("#b97a4c", pitch=12), "#f6e6d0", emblem=enlarged(cafe_signs.wheat_wreath(DELFT), 0.62)),
+    counter(330, WALNUT, slats("#b97a4c", pitch=12), "#f6e6d0", emblem=scaled(0.62, cafe_signs.wheat_wreath(DELFT))),
 )
 room.furnish(
     "R_COUNTER_HEAD",
@@ -277,9 +272,9 @@ room.furnish(
 room.furnish(
     "R_COFFEE_MACHINE",
     on_counter(0.84),
-    enlarged(kitchenware.espresso_machine(FOREST), (1.4, 1.2)),
-    enlarged(kitchenware.lever_machine(), 1.2),
-    enlarged(kitchenware.filter_machine(BERRY), 1.2),
+    scaled((1.4, 1.2), kitchenware.espresso_machine(FOREST)),
+    scaled(1.2, kitchenware.lever_machine()),
+    scaled(1.2, kitchenware.filter_machine(BERRY)),
 )
 room.furnish(
     "R_MIXER",
@@ -321,7 +316,7 @@ room.furnish(
     shell.right.hung(0.58, 1.95),
     cafe_signs.wheat_wreath(BERRY),
     at(0, -30, kitchenware.rail(120, kitchenware.hung_pan(20), kitchenware.whisk(), kitchenware.hung_pan(15))),
-    enlarged(cafe_signs.plate_wall(DELFT, BUTTER), 0.9),
+    scaled(0.9, cafe_signs.plate_wall(DELFT, BUTTER)),
 )
 room.furnish(
     "R_ORDER_HERE",

@@ -1,7 +1,7 @@
 """Isabella's bathroom: marble, brass, and a bath on a stage that looks out to sea."""
 
-from kit import CREAM, GOLD, at, circle, dim, line, row, stroke
-from kit.furniture import chandeliers, couture, mirrors, plants, plumbing, poufs, rugs, toiletries, washstands
+from kit import CREAM, GOLD, at, circle, dim, line, row, scaled, stroke
+from kit.furniture import bins, chandeliers, couture, mirrors, plants, plumbing, poufs, rugs, toiletries, washstands
 from kit.furniture.fancy_rugs import scalloped_rug
 from kit.furniture.finishes import BRASS, COPPER, IRON, IVORY, OAK, STEEL, WALNUT
 from kit.furniture.ornaments import glass_vase, round_vase
@@ -163,9 +163,9 @@ room.furnish(
 room.furnish(
     "DUSTBIN",
     on_floor(-2.12, 0.62),
-    toiletries.wire_bin(BRASS),
-    toiletries.pedal_bin(AQUA),
-    toiletries.wicker_bin(LILAC),
+    bins.wire_bin(BRASS),
+    bins.pedal_bin(AQUA, BRASS),
+    bins.wicker_bin(LILAC),
 )
 room.furnish(
     "MIRROR",
@@ -302,9 +302,9 @@ room.furnish(
 room.furnish(
     "PLANT",
     on_floor(0.14, 0.42),
-    at(0, 0, plants.palm(plants.pot(BRASS)), scale=0.85),
-    at(0, 0, plants.monstera(plants.zigzag_pot(POWDER, PEONY)), scale=0.8),
-    at(0, 0, plants.paradise_plant(plants.pot(IVORY)), scale=0.82),
+    scaled(0.85, plants.palm(plants.pot(BRASS))),
+    scaled(0.8, plants.monstera(plants.zigzag_pot(POWDER, PEONY))),
+    scaled(0.82, plants.paradise_plant(plants.pot(IVORY))),
 )
 
 sheets = publish(room)

@@ -68,7 +68,7 @@ room.cover(
 room.cover(
     "CEILING",
     shell.ceiling,
-    panels("#fff1d8", size=(140, 130), motif=at(0, 0, blossom(GILT, BRASS), scale=3)),
+    panels("#fff1d8", size=(140, 130), motif=scaled(3, blossom(GILT, BRASS))),
     bordered(wallpaper("#d8eaf8", damask(IVORY), pitch=100), GILT),
     bordered(diamonds("#fdf3e0", "#f3dcae", pitch=120), PEACOCK),
     anchor=(500, 130),
@@ -189,7 +189,7 @@ room.furnish(
         0.8,
         heirlooms.posy(round_vase(IVORY), peony("#e8405c"), peony(BLUSH)),
         heirlooms.posy(glass_vase(), tulip(BLUSH), tulip(IVORY)),
-        heirlooms.posy(at(0, 0, amphora(PEACOCK), scale=0.44), plants.daisy(GOLD), plants.daisy(IVORY, GOLD)),
+        heirlooms.posy(scaled(0.44, amphora(PEACOCK)), plants.daisy(GOLD), plants.daisy(IVORY, GOLD)),
     ),
 )
 room.furnish(

@@ -1,6 +1,6 @@
 """Sandra's pool house: a bright, friendly swimming school with a snack bar."""
 
-from kit import CREAM, GOLD, WHITE, at, circle, line, row, stroke
+from kit import CREAM, GOLD, WHITE, at, circle, line, row, scaled, stroke
 from kit.furniture import appliances, home_cinema, plants, pools, poufs, seaside, seating, sunbathing
 from kit.furniture.bakery import blender, cookie_jar
 from kit.furniture.finishes import BRASS, IVORY, OAK, STEEL
@@ -9,13 +9,13 @@ from kit.furniture.kitchenware import fruit_bowl
 from kit.furniture.playroom import trophy
 from kit.furniture.refreshments import JUICES, coconut, cooler, melon_slice, pineapple, pitcher, sandwich, sundae, tray
 from kit.furniture.seaside import CORAL, LAGOON, MARINE, SUN, dangling, garland, scallop, starfish, wavelet
-from kit.furniture.shop_fittings import COUNTER_HEIGHT, counter, faced
+from kit.furniture.shop_fittings import COUNTER_HEIGHT, counter
 from kit.furniture.toiletries import folded_towels, pump_bottle
 from kit.furniture.toys import beach_ball, rubber_duck, toy_boat, toy_fish
 from kit.furniture.wall_art import SAILING, framed
 from kit.room import METRE, Model, Room, Shell, cutout, decal, lying, on_floor, publish, shabby
-from kit.room.materials import beamed, diamonds, hexagons, panels, plain, planks, scales, slats, stripes, terrazzo
-from kit.room.materials import tiles, walling, wallpaper
+from kit.room.materials import beamed, diamonds, faced, hexagons, panels, plain, planks, scales, slats, stripes
+from kit.room.materials import terrazzo, tiles, walling, wallpaper
 from kit.room.openings import broken_window, curtains, window
 from kit.room.vistas import palm_garden
 
@@ -278,7 +278,7 @@ room.furnish(
 room.furnish(
     "CABINET2",
     in_kitchen(3.97, 1.96),
-    *map(top_box, JOINERY, (at(0, 0, trophy(), scale=0.8), plants.herb(CORAL, 3), beach_ball())),
+    *map(top_box, JOINERY, (scaled(0.8, trophy()), plants.herb(CORAL, 3), beach_ball())),
 )
 room.furnish(
     "FRIDGE",

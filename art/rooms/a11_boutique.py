@@ -1,6 +1,6 @@
 """Isabella's boutique, in her grandmother's tailor shop: jewel colours around a wall of gowns."""
 
-from kit import CREAM, GOLD, at, line, mirrored, path, row, star_path
+from kit import CREAM, GOLD, at, line, mirrored, path, row, scaled, star_path
 from kit.furniture import bakery, bistro, boutique, chandeliers, couture, lamps, mirrors, plants, poufs, rugs, seating
 from kit.furniture import shop_fittings, tables
 from kit.furniture.boutique import BASE, RAIL, RAIL_X, SHELF_X, SHELVES
@@ -82,11 +82,7 @@ def cosmetics(colour):
 
 
 def magazines():
-    return Model(cutout(at(0, 0, book_pile(RUBY, IVORY), scale=0.7), -36, z=8), cutout(steaming_cup(), 36, z=10))
-
-
-def flowers(vase, *blooms):
-    return at(0, 0, plants.bouquet(vase, *blooms), scale=0.68)
+    return Model(cutout(scaled(0.7, book_pile(RUBY, IVORY)), -36, z=8), cutout(steaming_cup(), 36, z=10))
 
 
 def plume(colour):
@@ -252,9 +248,12 @@ room.furnish(
 room.furnish(
     "FLOWERPOT",
     on_floor(*TABLE, y=TABLE_HEIGHT / METRE),
-    flowers(glass_vase(), plants.peony(RUBY), plants.peony(BLUSH)),
-    flowers(hatbox(BLUSH, 40, 30), plants.tulip(IVORY), plants.tulip(PASTELS[0])),
-    flowers(round_vase(BRASS), plants.daisy(IVORY, GOLD), plants.daisy(SKY, GOLD)),
+    *scaled(
+        0.68,
+        plants.bouquet(glass_vase(), plants.peony(RUBY), plants.peony(BLUSH)),
+        plants.bouquet(hatbox(BLUSH, 40, 30), plants.tulip(IVORY), plants.tulip(PASTELS[0])),
+        plants.bouquet(round_vase(BRASS), plants.daisy(IVORY, GOLD), plants.daisy(SKY, GOLD)),
+    ),
 )
 room.furnish(
     "STANDING_LAMP",
@@ -266,9 +265,9 @@ room.furnish(
 room.furnish(
     "PLANT",
     on_floor(-2.78, 1.8),
-    at(0, 0, plants.paradise_plant(plants.pot(BRASS)), scale=0.75),
+    scaled(0.75, plants.paradise_plant(plants.pot(BRASS))),
     bistro.rose_standard(plants.zigzag_pot(IVORY, COPPER), plants.peony(IVORY)),
-    at(0, 0, plants.palm(plants.pot(IVORY)), scale=0.8),
+    scaled(0.8, plants.palm(plants.pot(IVORY))),
 )
 room.furnish(
     "MAKEUP_CABINET",

@@ -56,7 +56,7 @@ def racing_stripes(material, *colours):
 
 
 def bolt(colour, scale=1):
-    return at(0, 0, solid(BOLT, colour), scale=scale)
+    return scaled(scale, solid(BOLT, colour))
 
 
 room.fixture(door_place, garage.rusty_garage_door())
@@ -174,7 +174,7 @@ room.furnish(
     shell.back.hung(0, 2.15),
     garage.neon_wings(ICE, GOLD),
     garage.marquee_star(RED, GOLD),
-    at(0, 0, garage.crossed_guitars(RED, IVORY, ICE), scale=1.15),
+    scaled(1.15, garage.crossed_guitars(RED, IVORY, ICE)),
 )
 room.furnish(
     "FRONT_LEFTSIDE_PAINTING",
@@ -243,7 +243,7 @@ room.furnish(
 room.furnish(
     "WALLCLOCK",
     shell.back.hung(2.48, 2.42),
-    at(0, 0, drum_clock(TEAL), scale=1.1),
+    scaled(1.1, drum_clock(TEAL)),
     garage.record_clock(MUSTARD),
     garage.plectrum_clock(TANGERINE),
 )
@@ -297,7 +297,7 @@ room.furnish(
     *scaled(
         0.72,
         plants.monstera(plants.pot(IRON, decoration=at(0, -26, bolt(GOLD, 0.7)))),
-        at(0, 0, garage.cactus(plants.pot(TEAL, 30, 24), GOLD), scale=3),
+        scaled(3, garage.cactus(plants.pot(TEAL, 30, 24), GOLD)),
         plants.paradise_plant(plants.zigzag_pot(RED, CREAM)),
     ),
 )

@@ -1,6 +1,6 @@
 """Rose's beach spa: a hut that opens onto the sand, where there is nothing to do but rest."""
 
-from kit import CREAM, WHITE, at, circle, clipped, oval, rect, row, soft, solid
+from kit import CREAM, WHITE, at, circle, clipped, oval, rect, row, scaled, soft, solid
 from kit.furniture import cabanas, loggia, mirrors, plants, plumbing, rugs, seating, spa, sunbathing, tables
 from kit.furniture import toiletries, washstands
 from kit.furniture.bakery import macaron
@@ -10,14 +10,13 @@ from kit.furniture.lamps import bulb, lampshade, tripod_floor_lamp
 from kit.furniture.ornaments import round_vase
 from kit.furniture.refreshments import coconut, cooler, ice_bucket, pineapple, pitcher
 from kit.furniture.seaside import palm_tree, scallop, seagull, starfish
-from kit.furniture.shop_fittings import faced
 from kit.furniture.spa import BAMBOO, diffuser, frangipani, hot_stones
 from kit.furniture.toiletries import bathrobe, folded_towels, pump_bottle, rolled_towels, slippers
 from kit.furniture.trinkets import candle, steaming_cup, teapot
 from kit.furniture.wall_art import sun_mirror
 from kit.room import METRE, Model, Room, Shell, Together, box, cutout, decal, lying, on_floor, publish, shabby
 from kit.room.camera import Layer, Place
-from kit.room.materials import beamed, bricks, chevron, hexagons, panels, planks, scales, slats, sprig, stripes
+from kit.room.materials import beamed, bricks, chevron, faced, hexagons, panels, planks, scales, slats, sprig, stripes
 from kit.room.materials import terrazzo, walling, wallpaper
 from kit.room.openings import curtains
 from kit.room.vistas import beach
@@ -58,7 +57,7 @@ def sand_drift():
 
 def wall_finishes():
     return (
-        walling(wallpaper("#d4f0e0", at(0, 0, sprig("#a8dcc4"), scale=1.5), 72), dado=slats(BAMBOO, 13), trim=RATTAN),
+        walling(wallpaper("#d4f0e0", scaled(1.5, sprig("#a8dcc4")), 72), dado=slats(BAMBOO, 13), trim=RATTAN),
         walling(wallpaper("#fde0d6", scallop(BLUSH, 12), 66), dado=panels(IVORY, size=(84, None))),
         walling(planks("#e6dcf6", 30, 900, across=True), dado=scales(LILAC, 16)),
     )
@@ -105,8 +104,8 @@ room.litter(back.hung(-4.2, 2.9), shabby.cobweb(120))
 room.litter(on_floor(-0.9, -2), sand_drift())
 room.litter(on_floor(3.2, -1.6), shabby.cartons())
 room.litter(on_floor(-3.1, -1.3), shabby.stepladder())
-room.litter(on_floor(1.2, -1), at(0, 0, sand_drift(), scale=1.4))
-room.litter(on_floor(-1.6, 0.2), Model(shabby.carton(84), cutout(at(0, 0, seagull(), scale=1.3), y=63)))
+room.litter(on_floor(1.2, -1), scaled(1.4, sand_drift()))
+room.litter(on_floor(-1.6, 0.2), Model(shabby.carton(84), cutout(scaled(1.3, seagull()), y=63)))
 room.litter(on_floor(2.5, 0.8), shabby.rubbish_bags())
 room.litter(on_floor(0.4, 1), shabby.loose_boards())
 room.litter(on_floor(-2.6, 1.4), shabby.bucket_and_mop())
@@ -339,7 +338,7 @@ room.furnish(
     on_floor(2.55, 1.7),
     spa.flower_basin(COPPER, frangipani(size=1.2), plants.peony(CORAL)),
     plants.bouquet(round_vase(JADE), plants.peony(CORAL), frangipani()),
-    at(0, 0, spa.orchid("#f7a0c8"), scale=0.85),
+    scaled(0.85, spa.orchid("#f7a0c8")),
 )
 room.furnish(
     "MIRROR",

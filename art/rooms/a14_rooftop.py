@@ -2,7 +2,7 @@
 
 from dataclasses import replace
 
-from kit import CREAM, GOLD, HEART, at, ball, circle, line, oval, path, ramp, rect, row, solid
+from kit import CREAM, GOLD, HEART, at, ball, circle, line, oval, path, ramp, rect, row, scaled, solid
 from kit.furniture import bistro, cabanas, home_cinema, mirrors, plants, pools, poufs, rugs, seating, sunbathing
 from kit.furniture import tables, terrace
 from kit.furniture.cabanas import PERGOLA, fairy_light
@@ -12,13 +12,13 @@ from kit.furniture.nursery_lamps import paper_lantern
 from kit.furniture.ornaments import glass_vase, round_vase, sleeping_cat, typewriter
 from kit.furniture.refreshments import JUICES, cocktail, coconut, cooler, ice_bucket, pineapple, pitcher
 from kit.furniture.seaside import SUNSET, dangling, garland
-from kit.furniture.shop_fittings import COUNTER_HEIGHT, counter, faced
+from kit.furniture.shop_fittings import COUNTER_HEIGHT, counter
 from kit.furniture.trinkets import book_pile, candle
 from kit.furniture.wall_art import MOUNTAINS, SAILING, ledge, painting, sun_mirror
 from kit.room import METRE, Model, Room, Shell, Together, box, cutout, laid, lighting, lying, on_floor
 from kit.room import publish, shabby
 from kit.room.camera import Layer, Place, view
-from kit.room.materials import bricks, chevron, diamonds, hexagons, moulding, panels, planks, scales, slats
+from kit.room.materials import bricks, chevron, diamonds, faced, hexagons, moulding, panels, planks, scales, slats
 from kit.room.materials import tiles, trellis, twinkle
 from kit.room.shell import Wall
 from kit.room.vistas import city_at_dusk
@@ -100,7 +100,7 @@ def strung(*lanterns):
 
 
 def laid_table(table, vase, bloom):
-    posy = at(0, 0, plants.bouquet(vase, bloom), scale=0.55)
+    posy = scaled(0.55, plants.bouquet(vase, bloom))
     return Model(table, standing(cocktail(ROSE), candle(22), posy, cocktail(AMBER), pitch=20, y=bistro.TABLE))
 
 
@@ -175,8 +175,8 @@ room.furnish(
     "WALL_LIGHT",
     [house.hung(SOFA_X + side * 0.7, 1.95) for side in (-1, 1)],
     [line("M0 26V44", IRON, 5), at(0, 30, terrace.storm_lantern())],
-    at(0, 0, mirrors.shell_sconce(CREAM), scale=1.3),
-    at(0, 0, mirrors.globe_sconce(), scale=1.3),
+    scaled(1.3, mirrors.shell_sconce(CREAM)),
+    scaled(1.3, mirrors.globe_sconce()),
     anchor=(140, 190),
 )
 room.furnish(
@@ -246,7 +246,7 @@ room.furnish(
         row(48, novels, plants.bouquet(round_vase(TEAL), plants.tulip(AMBER)), candle(26)),
         at(0, 24, ledge(130, row(44, plants.trailing_plant(), novels, candle(30)))),
     ),
-    Together(row(66, sleeping_cat(), novels), at(0, 0, moon_phases(), scale=0.6)),
+    Together(row(66, sleeping_cat(), novels), scaled(0.6, moon_phases())),
     anchor=(150, 370),
 )
 projector_stand = on_floor(-0.3, -1.7)
@@ -271,8 +271,8 @@ room.furnish(
     "BEANBAG",
     [on_floor(-1.28, -2), on_floor(0.68, -2)],
     Together(poufs.bean_bag(AMBER), poufs.bean_bag(BERRY)),
-    Together(*(at(0, 0, poufs.bean_bag(hue, hoops), scale=(1.1, 0.8)) for hue in (TEAL, ROSE))),
-    Together(*(at(0, 0, poufs.bean_bag(hue, stars), scale=(0.9, 1.15)) for hue in (VIOLET, INDIGO))),
+    Together(*(scaled((1.1, 0.8), poufs.bean_bag(hue, hoops)) for hue in (TEAL, ROSE))),
+    Together(*(scaled((0.9, 1.15), poufs.bean_bag(hue, stars)) for hue in (VIOLET, INDIGO))),
     anchor=(500, 390),
 )
 room.cover(
@@ -286,9 +286,9 @@ room.cover(
 room.furnish(
     "POT",
     on_floor(-3.62, 0.4),
-    at(0, 0, terrace.urn(IVORY, at(0, -14, plants.bush(28, 1, size=14, fruit=plants.peony(ROSE)))), scale=0.8),
+    scaled(0.8, terrace.urn(IVORY, at(0, -14, plants.bush(28, 1, size=14, fruit=plants.peony(ROSE))))),
     at(0, 0, plants.zigzag_pot(TERRACOTTA, CREAM), at(0, -52, terrace.tuft(VIOLET)), scale=0.7),
-    at(0, 0, bistro.milk_churn(TEAL, plants.daisy(AMBER)), scale=0.7),
+    scaled(0.7, bistro.milk_churn(TEAL, plants.daisy(AMBER))),
 )
 room.furnish(
     "SCREEN",
@@ -299,7 +299,7 @@ room.furnish(
     icon_type="FRAME",
     anchor=(600, 210),
 )
-roses = at(0, -22, plants.bush(24, 4, size=14, fruit=at(0, 0, plants.peony(BERRY), scale=0.8)))
+roses = at(0, -22, plants.bush(24, 4, size=14, fruit=scaled(0.8, plants.peony(BERRY))))
 room.furnish(
     "FLOORPOT",
     on_floor(3.8, -0.2),
@@ -380,7 +380,7 @@ room.furnish(
     "DECKTABLE",
     on_deck(0.2, 2.4),
     sunbathing.tray_table(TEAL, cooler(JUICES[0]), cooler(JUICES[1]), radius=25),
-    sunbathing.drum_stool(BERRY, at(0, 0, terrace.storm_lantern(BRASS), scale=0.6), radius=22),
+    sunbathing.drum_stool(BERRY, scaled(0.6, terrace.storm_lantern(BRASS)), radius=22),
     sunbathing.crate_table(IVORY, coconut(), cocktail(ROSE), radius=23),
     icon_type="BOX",
 )

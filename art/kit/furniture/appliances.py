@@ -1,7 +1,7 @@
 """Kitchen appliances. The origin of a built-in one is that of the units around it: the foot of the wall."""
 
 from .. import CREAM, GOLD, INK, RED, WHITE, at, ball, circle, clipped, dim, edge, line, lit, mirrored, oval, pad, poly
-from .. import ramp, rect, shine, solid, stroke
+from .. import ramp, rect, rimmed, shine, solid, stroke
 from ..room import Model, box, cutout, decal, floor_shadow, glow, laid, prism
 from .finishes import BRASS, GLASS, IRON, OAK, STEEL
 from .kitchen_units import BAY, DEPTH, NICHE, PLINTH, WORKTOP
@@ -144,7 +144,7 @@ def hob(colour, burners, pan, metal=STEEL, width=96):
 
 def _tap(spout, metal):
     levers = mirrored(pad(12, -9, 6, 9, 2, metal, stroke_width=0.8), line("M11 -11h9", dim(metal, 0.2), 2.6))
-    return cutout([levers, line(spout, dim(metal, 0.45), 6), line(spout, lit(metal, 0.1), 4)], y=WORKTOP, z=12)
+    return cutout([levers, rimmed(spout, lit(metal, 0.1), 4)], y=WORKTOP, z=12)
 
 
 def _basin(left, width, colour):

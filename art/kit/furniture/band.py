@@ -1,7 +1,7 @@
 """Drums, guitars, microphones and loudspeakers. Drawings stand on their origin."""
 
 from .. import CREAM, GOLD, HUES, INK, WHITE, around, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored
-from .. import oval, pad, path, radial, ramp, rect, row, shadow, shine, soft, solid, stroke
+from .. import oval, pad, path, radial, ramp, rect, rimmed, row, shadow, shine, soft, solid, stroke
 from ..room import Model, box, decal, floor_shadow, wall_shadow
 from .finishes import BRASS, IRON, OAK, STEEL, WALNUT
 
@@ -18,7 +18,7 @@ GUITAR_BODIES = {
 
 
 def _tube(outline, width=3, metal=CHROME):
-    return [line(outline, dim(metal, 0.5), width + 1.6), line(outline, metal, width)]
+    return rimmed(outline, metal, width)
 
 
 def _tripod(height):

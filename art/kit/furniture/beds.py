@@ -1,6 +1,6 @@
 """Beds. The origin is under the head end, which stands against a wall; headboards are separate."""
 
-from .. import CREAM, GOLD, WOOD, at, ball, circle, dim, halo, line, lit, pad, rect, solid
+from .. import CREAM, GOLD, WOOD, at, ball, circle, dim, halo, line, lit, pad, rect, rimmed, solid
 from ..room import Model, box, cutout, cylinder, decal, floor_shadow, laid, lathe, prism, rod
 
 LINEN = "#fdf6f0"
@@ -61,7 +61,7 @@ def brass_bed(metal, **linen):
 
     bars = [line(f"M{x} -24V{-96 + x * x / 620}", metal, 3) for x in range(-96, 97, 24)]
     rails = "M-118 -24H118M-118 -74Q0 -118 118 -74"
-    footboard = decal([bars, line(rails, dim(metal, 0.4), 7), line(rails, metal, 5)], z=266)
+    footboard = decal([bars, rimmed(rails, metal, 5)], z=266)
     base = box(230, (20, 44), (6, 260), CREAM, radius=4)
     return Model(floor_shadow(240, (0, 268)), base, _double_bedding(**linen), footboard, post(-118), post(118))
 

@@ -1,6 +1,6 @@
 """Small tables with their chairs, and the flowerpots of a café."""
 
-from .. import at, ball, barrel, circle, clipped, dim, edge, line, mirrored, pad, rect, shadow, solid
+from .. import at, ball, barrel, circle, clipped, dim, edge, line, mirrored, pad, rect, rimmed, shadow, solid
 from ..room import Model, box, cutout, cylinder, decal, floor_shadow, laid, lathe
 from ..room.materials import tiles
 from .finishes import IRON, IVORY, WALNUT
@@ -20,7 +20,7 @@ CHAIR_BACKS = {
 
 def chair(frame, cushion, back):
     """`back` is one of CHAIR_BACKS."""
-    bars = [line(CHAIR_BACKS[back], dim(frame, 0.45), 6), line(CHAIR_BACKS[back], frame, 4)]
+    bars = rimmed(CHAIR_BACKS[back], frame, 4)
     return Model(
         floor_shadow(40, 40, 20),
         legs(28, 28, SEAT - 9, frame, splay=4, thickness=4),

@@ -2,9 +2,9 @@
 
 from .. import at, ball, circle, dim, line, lit, mirrored, pad, path, ramp, rect, solid, star_path
 from ..room import Model, box, cutout, cylinder, decal, floor_shadow, glow, laid, lathe, prism
+from ..room.materials import faced
 from .finishes import BRASS, IVORY
 from .seating import legs, pillow
-from .shop_fittings import faced
 from .storage import fronts
 
 WARDROBE_WIDTH, WARDROBE_DEPTH = 490, 30

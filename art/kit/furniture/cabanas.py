@@ -2,11 +2,11 @@
 
 from .. import CREAM, GOLD, at, ball, circle, dim, line, lit, mirrored, pad, poly, ramp, row, solid
 from ..room import Model, box, decal, floor_shadow, glow, prism, rod
+from ..room.materials import faced
 from .finishes import IVORY, OAK, RATTAN
 from .lamps import bulb
 from .plants import GREENS, bush, leaf
 from .seaside import starfish
-from .shop_fittings import faced
 
 CABANA = (330, 250, 150)
 CABANA_FLOOR = 12

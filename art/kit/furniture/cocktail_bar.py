@@ -113,7 +113,7 @@ def honeycomb_shelves(colour, lining):
     return [at(x, y, cell, at(0, 35, things)) for x, y, things in cells]
 
 
-def _wheel(radius, metal):
+def spoked_wheel(radius, metal):
     spokes = [at(0, 0, line(f"M{-radius} 0H{radius}", metal, 1.4), turn=turn) for turn in range(0, 180, 45)]
     return at(0, -radius, spokes, circle(0, 0, radius, "none", **stroke(dim(metal, 0.15), 3.5)))
 
@@ -130,14 +130,14 @@ def tea_trolley(colour, lower, upper, metal=BRASS):
         [box(112, (y - 6, y), 54, colour) for y in TROLLEY_TRAYS],
         _served(lower, upper),
         [rod([(-56, 108, z), (56, 108, z), (74, 120, z)], 3, metal) for z in (-28, 28)],
-        [decal([at(-50, 0, _wheel(22, metal)), at(56, 0, _wheel(7, metal))], z=z) for z in (-31, 31)],
+        [decal([at(-50, 0, spoked_wheel(22, metal)), at(56, 0, spoked_wheel(7, metal))], z=z) for z in (-31, 31)],
     )
 
 
 def hoop_trolley(colour, lower, upper, metal=BRASS):
     hoop = [
         circle(0, -76, 64, "none", **stroke(metal, 4.5)),
-        mirrored(line("M34 -22L42 -10", metal, 4), at(42, 0, _wheel(7, metal))),
+        mirrored(line("M34 -22L42 -10", metal, 4), at(42, 0, spoked_wheel(7, metal))),
     ]
     trays = [box(width, (y - 5, y), 50, colour) for width, y in zip((96, 122), TROLLEY_TRAYS)]
     return Model(floor_shadow(110, 54), decal(hoop, z=-27), trays, _served(lower, upper), decal(hoop, z=27))
@@ -147,7 +147,7 @@ def drum_trolley(colour, lower, upper, metal=STEEL):
     return Model(
         floor_shadow(100, 100, 50),
         [
-            [rod([(x, 10, z), (x, 104, z)], 4, metal), cutout(_wheel(7, metal), x, z=z)]
+            [rod([(x, 10, z), (x, 104, z)], 4, metal), cutout(spoked_wheel(7, metal), x, z=z)]
             for x, z in ((0, -52), (-52, 10), (52, 10))
         ],
         [cylinder(50, (y - 12, y), colour) for y in TROLLEY_TRAYS],

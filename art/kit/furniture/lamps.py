@@ -1,7 +1,7 @@
 """Floor lamps, and lights that hang down from their origin, as drawings."""
 
 from .. import CREAM, WHITE, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored, oval, pad, path, polar
-from .. import radial, ramp, shadow, solid
+from .. import radial, ramp, rimmed, shadow, solid
 from ..room import glow
 from .finishes import BRASS, GLASS, IRON, OAK, RATTAN
 
@@ -31,7 +31,7 @@ def pleated_floor_lamp(shade=LIT, metal=BRASS):
 
 def tripod_floor_lamp(shade=LIT, wood=OAK):
     stilts = "M0 -196L4 -8M0 -196L-32 0M0 -196L32 0"
-    frame = [line(stilts, dim(wood, 0.4), 7), line(stilts, wood, 5), pad(-8, -178, 16, 8, 2, BRASS)]
+    frame = [rimmed(stilts, wood, 5), pad(-8, -178, 16, 8, 2, BRASS)]
     drum = [lampshade(36, 38, 52, shade), line("M-37 -7Q0 0 37 -7M-35 -46Q0 -49 35 -46", dim(shade, 0.25), 2)]
     return [glow(0, -218, 92), shadow(0, 0, 40, 7), frame, at(0, -194, drum)]
 

@@ -1,6 +1,6 @@
 """A wide opening in a wall: its glazing and its surround. The origin is the middle of the threshold."""
 
-from .. import WHITE, at, circle, dim, line, lit, mirrored, pad, poly, rect, row, solid
+from .. import WHITE, at, circle, dim, line, lit, mirrored, pad, poly, rect, rimmed, row, solid
 from ..room.shabby import OLD_WOOD
 from .finishes import GLASS, RATTAN
 from .seaside import scallop, starfish
@@ -8,10 +8,6 @@ from .seaside import scallop, starfish
 OPENING = (600, 384)
 LEAF = 92
 SURROUND = 24
-
-
-def _rimmed(outline, colour, width):
-    return [line(outline, dim(colour, 0.35), width + 2.4), line(outline, colour, width)]
 
 
 def folding_doors(colour, style):
@@ -23,16 +19,16 @@ def folding_doors(colour, style):
         poly([(0, -150), (LEAF, -260), (LEAF, -220), (0, -110)], WHITE, opacity=0.35),
     ]
     infill = {
-        "paned": _rimmed(
+        "paned": rimmed(
             f"M{middle} 0V{-height}" + "".join(f"M0 {-y}h{LEAF}" for y in range(64, height, 64)), colour, 4
         ),
         "louvred": [pad(0, -y, LEAF, 11, 1, lit(colour, 0.12)) for y in range(16, height, 16)],
         "porthole": [
             pad(0, -110, LEAF, 110, 0, colour),
-            [_rimmed(f"M{middle} {-y}a38 38 0 1 0 0.1 0", colour, 5) for y in (210, 290, 370)],
+            [rimmed(f"M{middle} {-y}a38 38 0 1 0 0.1 0", colour, 5) for y in (210, 290, 370)],
         ],
     }
-    leaf = [glass, infill[style], _rimmed(f"M4 -4V{-height}H{LEAF}V-4ZM4 -110H{LEAF}", colour, 9)]
+    leaf = [glass, infill[style], rimmed(f"M4 -4V{-height}H{LEAF}V-4ZM4 -110H{LEAF}", colour, 9)]
     return mirrored(at(-width / 2, 0, leaf))
 
 

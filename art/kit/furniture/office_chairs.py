@@ -1,6 +1,7 @@
 """Swivel chairs, seen from the front."""
 
-from .. import GOLD, INK, WHITE, WOOD, ball, circle, clipped, dim, line, lit, mirrored, pad, path, rect, shadow, solid
+from .. import GOLD, INK, WHITE, WOOD, ball, circle, clipped, dim, line, lit, mirrored, pad, path, rect, rimmed, shadow
+from .. import solid
 from .finishes import STEEL
 
 
@@ -8,7 +9,7 @@ def _swivel(metal):
     spokes = "M-40 -9L0 -20L40 -9M-20 -5L0 -20L20 -5"
     castors = mirrored(circle(40, -6, 5, ball(INK)), circle(20, -2, 5, ball(INK)))
     column = pad(-4, -62, 8, 44, 2, metal)
-    return [shadow(0, -2, 52, 8), line(spokes, dim(metal, 0.4), 7), line(spokes, metal, 4.5), castors, column]
+    return [shadow(0, -2, 52, 8), rimmed(spokes, metal, 4.5), castors, column]
 
 
 def executive_chair(leather):

@@ -1,48 +1,9 @@
-"""Wastebaskets, magazine racks, desk lamps and picture lights."""
+"""Magazine racks, desk lamps and picture lights."""
 
-from .. import CREAM, HUES, INK, WHITE, WOOD, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored, oval
-from .. import pad, path, poly, ramp, rect, shadow, shine, soft, solid
-from ..room import glow, lighting
-from ..room.light import LAMPLIGHT
-from .finishes import BRASS, STEEL
-from .trinkets import BLUEPRINT
-
-_BIN = "M-24 -54H24L18 -2Q0 3 -18 -2Z"
-
-
-def _light_cone(corners):
-    return lighting(poly(corners, ramp((0, LAMPLIGHT, 0.7), (1, LAMPLIGHT, 0))))
-
-
-def _waste_paper():
-    wad = [solid("M-9 -3L-5 -9L4 -10L10 -3L7 7L-4 9Z", WHITE, rim=1), line("M-5 -3L1 0L4 -6M1 0V6", STEEL, 1)]
-    return [
-        at(8, -50, pad(-4, -30, 9, 40, 3, lit(BLUEPRINT, 0.3)), turn=14),
-        at(-11, -56, wad),
-        at(3, -54, wad, turn=70),
-    ]
-
-
-def wire_bin(metal=BRASS):
-    mesh = mirrored(line(f"M{x} 2l40 -58", metal, 1.3) for x in range(-60, 24, 8))
-    inside = [path(_BIN, dim(metal, 0.6), opacity=0.55), _waste_paper()]
-    return [shadow(0, 0, 26, 5), inside, clipped(path(_BIN, WHITE), mesh), line(_BIN, metal, 3)]
-
-
-def woven_bin(wicker="#d9b27c"):
-    weave = (line(f"M{-30 + y % 12} {y}H30", dim(wicker, 0.25), 3, stroke_dasharray="5 7") for y in range(-46, 0, 6))
-    basket = [solid(_BIN, wicker, barrel), clipped(path(_BIN, WHITE), weave), pad(-26, -56, 52, 7, 3.5, wicker)]
-    return [shadow(0, 0, 26, 5), _waste_paper(), basket]
-
-
-def pedal_bin(colour):
-    return [
-        shadow(0, 0, 26, 5),
-        solid("M-21 -52H21V-3Q0 3 -21 -3Z", colour, barrel),
-        solid("M-22 -52C-20 -72 20 -72 22 -52Z", STEEL, ball),
-        pad(-23, -54, 46, 5, 2, STEEL),
-        pad(-9, -7, 18, 6, 2, STEEL),
-    ]
+from .. import CREAM, HUES, INK, WHITE, WOOD, at, ball, barrel, circle, dim, edge, line, lit, mirrored, oval, pad, path
+from .. import rect, shadow, shine, soft, solid
+from ..room import glow, light_cone
+from .finishes import BRASS
 
 
 def _magazine(x, y, colour, turn=0):
@@ -75,7 +36,7 @@ def tiered_rack(metal=INK):
 
 def bankers_lamp(glass="#2f9e6e"):
     return [
-        _light_cone([(-24, -42), (24, -42), (38, 0), (-38, 0)]),
+        light_cone([(-24, -42), (24, -42), (38, 0), (-38, 0)]),
         solid("M-16 0Q-14 -7 -3 -8V-44H3V-8Q14 -7 16 0Z", BRASS, barrel, rim=1),
         solid("M-27 -41Q-27 -60 -14 -60H14Q27 -60 27 -41Z", glass, ball),
         line("M-27 -41H27M13 -40V-27", BRASS, 1.8),
@@ -86,7 +47,7 @@ def bankers_lamp(glass="#2f9e6e"):
 def jointed_lamp(colour):
     """Its head reaches to the left."""
     head = [
-        _light_cone([(-15, 18), (15, 18), (30, 66), (-30, 66)]),
+        light_cone([(-15, 18), (15, 18), (30, 66), (-30, 66)]),
         circle(0, 18, 6, WHITE),
         solid("M-5 -8H5L6 0Q16 6 16 18H-16Q-16 6 -6 0Z", colour, barrel),
     ]
@@ -105,7 +66,7 @@ def dome_lamp(colour):
 
 
 def _beam(half, spread):
-    return _light_cone([(-half, 2), (half, 2), (half + spread, 84), (-half - spread, 84)])
+    return light_cone([(-half, 2), (half, 2), (half + spread, 84), (-half - spread, 84)])
 
 
 def bar_picture_light(metal=BRASS):

@@ -1,7 +1,7 @@
 """Baths, basins, taps and toilets. All styles of each share their sizes, so that any tap fits any basin or bath."""
 
-from .. import WHITE, at, ball, barrel, circle, dim, edge, line, lit, mirrored, oval, pad, radial, ramp, shadow, shine
-from .. import path, solid
+from .. import WHITE, at, ball, barrel, circle, dim, edge, line, lit, mirrored, oval, pad, path, radial, ramp, rimmed
+from .. import shadow, shine, solid
 from ..room import Model, box, cylinder, decal, floor_shadow, laid, lathe
 from .finishes import BRASS, IVORY, STEEL
 from .toys import rubber_duck
@@ -12,11 +12,7 @@ BASIN_RIM = 24
 
 
 def pipe(outline, metal, width=5):
-    return [
-        line(outline, dim(metal, 0.45), width + 2),
-        line(outline, metal, width),
-        line(outline, lit(metal, 0.6), 1.2),
-    ]
+    return [rimmed(outline, metal, width), line(outline, lit(metal, 0.6), 1.2)]
 
 
 def _bubble(x, y, radius):

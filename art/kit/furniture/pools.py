@@ -6,10 +6,10 @@ from typing import NamedTuple
 from .. import CREAM, GOLD, INK, SHADE, WHITE, at, ball, circle, clipped, dim, edge, halo, line, lit, oval, path, poly
 from .. import ramp, rect, shine, solid, stroke
 from ..room import Model, box, cutout, laid, lighting, rod, slab
+from ..room.materials import faced
 from ..room.solids import Part
 from .finishes import BRASS, IVORY, STEEL
 from .plants import GREENS, leaf, peony
-from .shop_fittings import faced
 
 WATERLINE = -16
 

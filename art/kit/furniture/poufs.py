@@ -1,7 +1,7 @@
 """Low, soft seats: poufs, ottomans, benches and bean bags."""
 
 from .. import CREAM, GOLD, INK, WHITE, WOOD, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored, oval
-from .. import pad, path, polar, poly, rect, shadow, shine, soft, solid, star_path
+from .. import pad, path, polar, poly, rect, rimmed, shadow, shine, soft, solid, star_path
 
 
 def _drum(radius, top, bottom, colour):
@@ -101,7 +101,7 @@ def round_ottoman(colour, base=GOLD):
 def cross_leg_ottoman(colour, frame=GOLD):
     leg = "M-40 -38C-40 -14 40 -26 42 -2"
     throw = [solid("M6 -65H34L42 -50V-20H12V-50Z", CREAM), line("M13 -28H41M13 -33H41", colour, 2)]
-    legs = mirrored(line(leg, dim(frame, 0.45), 8), line(leg, frame, 5.5))
+    legs = mirrored(rimmed(leg, frame, 5.5))
     return [shadow(0, -2, 56, 8), legs, _seat_pad(54, -54, 19, colour), throw]
 
 

@@ -1,14 +1,14 @@
 """The joinery and stonework of a grand room. Models stand against a wall, so the origin is under the back."""
 
 from .. import CREAM, GOLD, WHITE, around, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored, oval, pad
-from .. import path, poly, ramp, rect, row, shine, solid, stroke
+from .. import path, poly, ramp, rect, rimmed, row, shine, solid, stroke
 from ..room import Model, box, cutout, decal, floor_shadow, glow, laid, prism
+from ..room.materials import faced
 from .clocks import dial
 from .finishes import BRASS, IVORY, WALNUT
 from .kitchenware import crockery
 from .lamps import LIT
 from .seating import legs
-from .shop_fittings import faced
 from .storage import fronts
 from .terrace import EMBER, SOOT, flames
 
@@ -38,7 +38,7 @@ def scrollwork(colour):
     """A shell between two leafy scrolls, about 130 wide."""
     curl = "M8 0C22 -16 34 8 50 2C66 -4 60 -20 51 -15Q46 -10 53 -8"
     leaves = [at(x, y, oval(0, -6, 3, 7, ball(colour)), turn=turn) for x, y, turn in ((24, -5, 40), (36, 1, 130))]
-    return [mirrored(line(curl, dim(colour, 0.3), 5), line(curl, lit(colour, 0.15), 3), leaves), fan(20, colour)]
+    return [mirrored(rimmed(curl, lit(colour, 0.15), 3), leaves), fan(20, colour)]
 
 
 def double_door(colour, style, trim=IVORY, metal=BRASS):

@@ -1,7 +1,7 @@
 """Shells, sea creatures, and the pictures, clocks, garlands and towel shelves that go with water."""
 
-from .. import CREAM, GOLD, INK, WHITE, around, at, ball, circle, clipped, dim, edge, line, lit, oval, pad
-from .. import path, poly, ramp, rect, row, shadowed, soft, solid, star_path, stroke
+from .. import CREAM, GOLD, INK, WHITE, around, at, ball, circle, clipped, dim, edge, line, lit, oval, pad, path, poly
+from .. import ramp, rect, rimmed, row, shadowed, soft, solid, star_path, stroke
 from ..room import Model, box, cutout, decal, floor_shadow, glow
 from .clocks import dial
 from .finishes import BRASS, IRON, IVORY, OAK, RATTAN
@@ -188,6 +188,6 @@ def towel_boat(colour):
     levels = (10, 66, 122)
     shelves = [pad(-76, -y, 152, 7, 1, IVORY) for y in levels]
     inside = clipped(path(hull, WHITE), shelves, _stocked(levels[:2], (-30, 30)), at(0, -122, _towel_stock(3)))
-    face = [solid(hull, dim(colour, 0.12)), inside, line(hull, dim(colour, 0.4), 11), line(hull, lit(colour, 0.3), 8)]
+    face = [solid(hull, dim(colour, 0.12)), inside, rimmed(hull, lit(colour, 0.3), 8)]
     trimmings = [at(0, -182, starfish(SUN, 9)), at(60, -64, draped_towel(IVORY, CORAL))]
     return Model(floor_shadow(140, (0, 44)), decal([face, trimmings], z=40))

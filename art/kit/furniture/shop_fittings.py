@@ -1,20 +1,17 @@
 """Counters, canopies, coolers and lights for shops."""
 
-from .. import CREAM, GOLD, WHITE, at, ball, barrel, circle, clipped, dim, line, lit, mirrored, oval, pad, poly, ramp
-from .. import rect, row, shine, solid, stroke
-from ..room import Model, box, decal, floor_shadow, glow, lighting, wall_shadow
+from .. import CREAM, GOLD, WHITE, at, ball, barrel, circle, dim, line, lit, mirrored, oval, pad, poly, ramp, rect
+from .. import rimmed, row, shine, solid, stroke
+from ..room import Model, box, decal, floor_shadow, glow, light_cone, wall_shadow
+from ..room.materials import faced
 from .bakery import COCOA, CRUST, FLAVOURS, ICING, cake, cupcake
 from .finishes import BRASS, GLASS, IRON, IVORY, OAK, STEEL
 from .lamps import LIT, bulb, hanging
 from .plants import bush
+from .refreshments import bottle
 
 COUNTER_HEIGHT = 112
 SHELF_LEVELS = (0, 50, 100)
-
-
-def faced(width, height, material):
-    """A rectangle of a material that stands on the origin."""
-    return at(-width / 2, -height, clipped(rect(0, 0, width, height, 0, WHITE), material(width, height)))
 
 
 def counter(width, colour, material, top, emblem=None, depth=64):
@@ -74,10 +71,6 @@ def shingled_canopy(width, colour, count=17):
     ]
 
 
-def _beam(reach=80):
-    return lighting(poly([(-7, 0), (7, 0), (30, reach), (-30, reach)], ramp((0, "#fff3c4", 0.55), (1, "#fff3c4", 0))))
-
-
 def spotlight(colour, shape="can"):
     """Hangs from the origin. Shapes: "can", "cone" and "ball"."""
     outline = {
@@ -85,9 +78,10 @@ def spotlight(colour, shape="can"):
         "cone": "M-4 0H4V6L13 22H-13L-4 6Z",
         "ball": "M-9 22A13 13 0 1 1 9 22Z",
     }[shape]
+    beam = light_cone([(-7, 22), (7, 22), (30, 102), (-30, 102)], 0.55)
     return [
         line("M0 0V10", dim(colour, 0.2), 3),
-        at(0, 8, at(0, 22, _beam()), solid(outline, colour, barrel, rim=1), oval(0, 22, 8, 3, LIT)),
+        at(0, 8, beam, solid(outline, colour, barrel, rim=1), oval(0, 22, 8, 3, LIT)),
     ]
 
 
@@ -138,7 +132,7 @@ def pipe_shelves(width, wood, metal=IRON):
 def arched_shelves(width, colour, lining):
     half = width / 2
     niche = f"M{-half} 6V-112Q{-half} -152 0 -152T{half} -112V6Z"
-    return [solid(niche, lining), line(niche, dim(colour, 0.4), 8), line(niche, colour, 6), _boards(width, colour)]
+    return [solid(niche, lining), rimmed(niche, colour, 6), _boards(width, colour)]
 
 
 def frilled_shelves(width, colour, frill):
@@ -147,17 +141,13 @@ def frilled_shelves(width, colour, frill):
     return [[at(0, -y, scroll, scallops) for y in SHELF_LEVELS], _boards(width, colour)]
 
 
-def _bottle(colour):
-    return [solid("M-5 0V-16L-2 -22V-27H2V-22L5 -16V0Z", colour, barrel, rim=0.7), rect(-5, -12, 10, 6, 0, CREAM)]
-
-
 def _chilled(top, height, radius, rim):
     """A lit window on drinks and cakes."""
     stock = (
-        row(14, *map(_bottle, ("#ff9a3c", "#f2606c", "#8fcf5f", GOLD))),
+        row(14, *(bottle(colour, 28) for colour in ("#ff9a3c", "#f2606c", "#8fcf5f", GOLD))),
         cake(COCOA, ICING),
         row(19, *map(cupcake, FLAVOURS[:3])),
-        row(14, *map(_bottle, (IVORY, CRUST, IVORY, COCOA))),
+        row(14, *(bottle(colour, 28) for colour in (IVORY, CRUST, IVORY, COCOA))),
     )
     levels = range(top + 40, top + height + 1, 38)
     shelves = [at(0, y, goods, line("M-32 1H32", WHITE, 2.4)) for y, goods in zip(levels, stock)]

@@ -3,16 +3,17 @@
 import random
 
 from .. import CREAM, GOLD, INK, WHITE, around, at, ball, barrel, circle, clipped, dim, edge, halo, line, lit, mirrored
-from .. import oval, pad, path, polar, radial, rect, row, shadow, shadowed, solid, stroke, through
+from .. import oval, pad, path, polar, radial, rect, rimmed, row, shadow, shadowed, solid, stroke, through
 from ..outlines import arc, rounded
 from ..room import Model, box, cutout, cylinder, decal, floor_shadow, glow, laid, lathe, lighting, rod, slab
+from ..room.materials import faced
 from .bakery import COCOA, CRUST
+from .cocktail_bar import spoked_wheel
 from .finishes import BRASS, IRON, IVORY, OAK, RATTAN, STEEL, WALNUT
 from .lamps import hanging, lampshade
 from .plants import GREENS, STEM, leaf
 from .seaside import scallop
 from .seating import legs
-from .shop_fittings import faced
 from .toiletries import draped_towel, rolled_towels
 
 TUB_RADIUS, TUB_HEIGHT = 122, 76
@@ -143,17 +144,13 @@ def _castors(metal):
     return [decal(circle(0, -8, 7, IVORY, **stroke(metal, 3.5)), x, z=z) for x in (-44, 44) for z in (-26, 28)]
 
 
-def _cartwheel(radius, colour):
-    return [around(10, line(f"M0 0V{-radius}", colour, 1.8)), circle(0, 0, radius, "none", **stroke(colour, 4.5))]
-
-
 def tiered_cart(colour, lower):
     frame = [_castors(IRON), Model(legs(98, 54, 98, colour, thickness=4)).moved(y=14)]
     return _cart(frame, [box(92, (y - 14, y), 50, colour, radius=6) for y in (40, 104)], lower)
 
 
 def tea_cart(metal, lower):
-    wheels = [decal(_cartwheel(20, metal), -48, 20, z) for z in (-33, 33)]
+    wheels = [decal(spoked_wheel(20, metal), -48, z=z) for z in (-33, 33)]
     handle = rod(
         [(50, 104, 26), (62, 128, 26), (76, 128, 26), (76, 128, -26), (62, 128, -26), (50, 104, -26)], 3.5, metal
     )
@@ -193,7 +190,7 @@ def _towels(*colours):
 
 def towel_ladder(*colours):
     poles = "M-72 0V-230M72 0V-230M-82 -200H82M-82 -125H82M-82 -50H82"
-    frame = [line(poles, dim(BAMBOO, 0.4), 11), line(poles, BAMBOO, 8.5)]
+    frame = rimmed(poles, BAMBOO, 8.5)
     return shadowed(frame, at(0, -200, _towels(*colours)), at(0, -125, _towels(*reversed(colours))))
 
 

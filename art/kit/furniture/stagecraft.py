@@ -2,10 +2,10 @@
 
 import math
 
-from .. import INK, WHITE, at, ball, barrel, blur, circle, clipped, dim, edge, line, lit, mirrored, oval, pad, poly
-from .. import path, ramp, row, solid, star_path
+from .. import INK, WHITE, at, ball, barrel, blur, circle, clipped, dim, edge, line, lit, mirrored, oval, pad, path
+from .. import rimmed, row, solid, star_path
 from ..outlines import trace
-from ..room import Model, cutout, glow, laid, lighting, slab
+from ..room import Model, cutout, glow, laid, light_cone, lighting, slab
 from ..warp import bounds
 from .finishes import IRON, STEEL
 from .lamps import bulb, hanging
@@ -59,8 +59,8 @@ def mirror_balls(*tints):
 
 
 def _beam(colour):
-    shaft = poly([(-10, 0), (10, 0), (62, 290), (-62, 290)], ramp((0, lit(colour, 0.3), 0.38), (1, colour, 0)))
-    return lighting(shaft, glow(0, 0, 36, colour=lit(colour, 0.3)))
+    shaft = light_cone([(-10, 0), (10, 0), (62, 290), (-62, 290)], 0.38, lit(colour, 0.15))
+    return [shaft, glow(0, 0, 36, colour=lit(colour, 0.3))]
 
 
 def _lanterns(width, housing, colours):
@@ -80,7 +80,7 @@ def _rig(width, bar, lights):
 def truss_lights(width, *colours):
     lattice = f"M{-width / 2} 10h{width}M{-width / 2} 28h{width}m{-width} 0" + "l13 -18l13 18" * (width // 26)
     can = solid("M-8 0H8L14 10V34H-14V10Z", IRON, barrel, rim=1)
-    return _rig(width, [line(lattice, dim(STEEL, 0.5), 4.5), line(lattice, STEEL, 2.6)], _lanterns(width, can, colours))
+    return _rig(width, rimmed(lattice, STEEL, 2.6), _lanterns(width, can, colours))
 
 
 def barn_door_lights(width, metal, *colours):

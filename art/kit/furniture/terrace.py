@@ -3,11 +3,11 @@
 from .. import CREAM, GOLD, WHITE, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored, oval, pad, path
 from .. import ramp, rect, row, shadow, solid
 from ..room import Model, box, cutout, decal, floor_shadow, glow, laid
+from ..room.materials import faced
 from .finishes import BRASS, IRON, WALNUT
 from .lamps import bulb
 from .plants import GREENS, STEM, bush, leaf
 from .refreshments import JUICES, bottle, cocktail
-from .shop_fittings import faced
 
 SOOT = "#3a2444"
 EMBER = "#ff9a4d"

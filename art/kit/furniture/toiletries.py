@@ -1,8 +1,8 @@
 """Bottles, towels and the other small comforts of a bathroom or a dressing table, as drawings."""
 
-from .. import CREAM, GOLD, INK, WHITE, at, ball, barrel, circle, clipped, dim, edge, line, lit, mirrored, oval, pad
-from .. import path, rect, shadow, shine, solid
-from .finishes import BRASS, IVORY, RATTAN
+from .. import CREAM, GOLD, INK, at, ball, barrel, circle, dim, edge, line, lit, mirrored, oval, pad, path, rect, shadow
+from .. import shine, solid
+from .finishes import BRASS, IVORY
 
 
 def perfume(colour):
@@ -57,27 +57,6 @@ def draped_towel(colour, stripe):
     """Hangs over the edge of a shelf."""
     fringe = line("M-14 33H15", stripe, 6, stroke_dasharray="1.5 2", stroke_linecap="butt")
     return [fringe, pad(-16, -6, 32, 37, 4, colour, stroke_width=0.9), line("M-14 19H14M-14 24H14", stripe, 2)]
-
-
-def pedal_bin(colour):
-    can = solid("M-19 -3V-48H19V-3Q0 4 -19 -3Z", colour, barrel)
-    lid = solid("M-20 -47Q0 -68 20 -47Q0 -42 -20 -47Z", BRASS, ball)
-    return [shadow(0, 0, 24, 5), can, lid, pad(-7, -5, 14, 6, 2, BRASS)]
-
-
-def wire_bin(metal):
-    """Full of crumpled sketches."""
-    outline = "M-15 0L-21 -48H21L15 0Z"
-    paper = solid("M-9 -3L-5 -9L3 -10L10 -4L8 6L0 10L-8 7Z", IVORY, ball, rim=0.7)
-    mesh = line("".join(f"M{x} 0l24 -48m-24 0l24 48" for x in range(-44, 24, 9)), metal, 1.3)
-    sketches = [at(x, y, paper, turn=y * 9) for x, y in ((-5, -10), (6, -24), (-8, -34), (7, -46))]
-    return [shadow(0, 0, 22, 5), sketches, clipped(path(outline, WHITE), mesh), line(outline, metal, 2.6)]
-
-
-def wicker_bin(liner):
-    weave = line("M-18 -8H18M-20 -17H20M-21 -26H21", dim(RATTAN, 0.25), 3, stroke_dasharray="4 6")
-    cuff = solid("M-23 -46H23V-35" + "a5.75 5 0 0 1 -11.5 0" * 4 + "Z", liner, rim=1)
-    return [shadow(0, 0, 24, 5), solid("M-17 0Q-25 -22 -21 -44H21Q25 -22 17 0Z", RATTAN, barrel), weave, cuff]
 
 
 def slippers(colour, trim):

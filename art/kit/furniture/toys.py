@@ -1,7 +1,7 @@
 """Toys, rockers and play tents."""
 
 from .. import CREAM, GOLD, HEART, INK, WHITE, WOOD, around, at, ball, barrel, circle, clipped, dim, edge, halo, line
-from .. import lit, mirrored, oval, pad, path, poly, ramp, rect, shadow, shine, soft, solid, star_path, stroke
+from .. import lit, mirrored, oval, pad, path, poly, ramp, rect, rimmed, shadow, shine, soft, solid, star_path, stroke
 from ..room import glow
 
 CORAL, SUN, MINT, SKY, LILAC = CANDY = ("#f77f77", "#ffcb4d", "#6fd0a8", "#62b8f0", "#b693ea")
@@ -207,7 +207,7 @@ def whale(colour=SKY):
 def _runners(colour):
     """The curved base of a rocker, with its shadow."""
     curve = "M-66 -22Q0 12 66 -22"
-    return [shadow(0, 0, 62, 7), line(curve, dim(colour, 0.45), 10), line(curve, colour, 7.5)]
+    return [shadow(0, 0, 62, 7), rimmed(curve, colour, 7.5)]
 
 
 def rocking_horse(coat="#fdf1e4", mane=CORAL):

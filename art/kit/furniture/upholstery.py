@@ -1,7 +1,7 @@
 """Sofas with a character: for a salon, a night club or a den. A narrow one is an armchair."""
 
 from .. import CREAM, GOLD, RED, WHITE, around, at, ball, circle, clipped, dim, edge, line, lit, mirrored, oval, pad
-from .. import path, rect, row, solid
+from .. import path, rect, rimmed, row, solid
 from ..room import Model, box, cutout, decal, floor_shadow, prism, rod
 from .finishes import BRASS, IRON, OAK, STEEL, WALNUT
 from .seating import DEPTH, SEAT, legs, pillow
@@ -73,7 +73,7 @@ def camelback(colour, width=330, pillows=(CREAM,), wood=BRASS):
     hump = f"C{-half * .7} -134 {-half * .6} -118 {-half * .4} -138Q0 -170 {half * .4} -138"
     outline = f"M{-half} -42V-116{hump}C{half * .6} -118 {half * .7} -134 {half} -116V-42Z"
     crest = at(0, -155, [at(0, 3, oval(0, -8, 4, 9, ball(wood)), turn=turn) for turn in (-70, 70, -35, 35, 0)])
-    face = [_tufting(outline, colour), line(outline, dim(wood, 0.35), 9), line(outline, lit(wood, 0.15), 6), crest]
+    face = [_tufting(outline, colour), rimmed(outline, lit(wood, 0.15), 6), crest]
     return Model(
         floor_shadow(width - 16, DEPTH),
         _carved_legs(width - 46, wood),

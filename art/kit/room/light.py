@@ -2,8 +2,8 @@
 
 from ..colours import SHADE
 from ..groups import group
-from ..paint import blur, halo
-from ..shapes import circle, rect
+from ..paint import blur, halo, ramp
+from ..shapes import circle, poly, rect
 from .solids import Model, Part, span
 
 LAMPLIGHT = "#ffe9a8"
@@ -15,6 +15,11 @@ def lighting(*parts):
 
 def glow(x, y, radius, strength=0.75, colour=LAMPLIGHT):
     return lighting(circle(x, y, radius, halo(colour, strength)))
+
+
+def light_cone(corners, strength=0.7, colour=LAMPLIGHT):
+    """A shaft of light that fades downward."""
+    return lighting(poly(corners, ramp((0, colour, strength), (1, colour, 0))))
 
 
 def wall_shadow(x, y, width, height, radius=4):

@@ -220,6 +220,11 @@ def moulding(y, width, depth, colour):
     ]
 
 
+def faced(width, height, material):
+    """A rectangle of a material that stands on the origin."""
+    return at(-width / 2, -height, clipped(rect(0, 0, width, height, 0, WHITE), material(width, height)))
+
+
 def walling(material, dado=None, trim=IVORY, dado_height=128):
     """A wall with a cornice and a skirting board; `dado` is a second material below a rail."""
 

@@ -4,7 +4,7 @@ from ..colours import GOLD, WHITE, dim, lit
 from ..furniture.finishes import BRASS, IVORY
 from ..groups import at, clipped, mirrored
 from ..paint import ball, blur, edge, ramp, soft, stroke
-from ..shapes import circle, line, oval, pad, path, poly, rect, solid
+from ..shapes import circle, line, oval, pad, path, poly, rect, rimmed, solid
 from .light import lighting, wall_shadow
 from .shabby import GRIME, OLD_WOOD
 from .solids import Model, box, decal, laid
@@ -72,7 +72,7 @@ def window(width, height, colour=IVORY, style="grid", view=garden, sill=True):
     gleam = poly([(-half, -20), (-half, -70), (20, -height), (60, -height)], WHITE, opacity=0.18)
     weight = 3 if style == "leaded" else 5
     panes = clipped(
-        glass, view(inner, tall), gleam, line(bars, dim(colour, 0.3), weight + 2), line(bars, colour, weight)
+        glass, view(inner, tall), gleam, rimmed(bars, colour, weight)
     )
     face = [
         wall_shadow(-half, -height, width, height),
@@ -132,7 +132,7 @@ def door(colour, style="panelled", width=135, height=315, trim=IVORY, view=garde
     elif style == "barn":
         boards = line(_bars(leaf, height - 12, 5, 1), dim(colour, 0.25), 1.5)
         brace = f"M{-inner / 2} {36 - height}h{inner}L{-inner / 2} {-height / 2}h{inner}L{-inner / 2} -26h{inner}"
-        details = [boards, line(brace, dim(colour, 0.35), 14), line(brace, lit(colour, 0.15), 11)]
+        details = [boards, rimmed(brace, lit(colour, 0.15), 11)]
     else:
         rows = ((28 - height, 52), (92 - height, height - 215), (-108, 88))
         details = mirrored(panel(5, y, inner / 2 - 5, tall) for y, tall in rows)

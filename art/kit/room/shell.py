@@ -116,7 +116,8 @@ class Shell:
     @property
     def ceiling(self):
         shade = _shade((0, 0.02), (0.7, 0.05), (1, 0.16))
-        return Surface(lying(-self.width / 2, -self.recess, y=self.height), self.width, FLOOR_DEPTH + self.recess, shade)
+        floor = self.floor
+        return replace(floor, corner=replace(floor.corner, y=self.height), shade=shade)
 
     def floor_part(self, xs, zs, y=0):
         return Surface(lying(xs[0], zs[0], y), xs[1] - xs[0], zs[1] - zs[0])

@@ -4,7 +4,7 @@ from ..colours import CREAM, WHITE, dim, lit
 from ..furniture.finishes import GLASS, IRON
 from ..groups import at, clipped
 from ..paint import ramp, soft
-from ..shapes import circle, line, path, polar, poly, rect, through
+from ..shapes import circle, line, path, polar, poly, rect, rimmed, through
 from .openings import blind, cloud, tree, window
 from .solids import Model, decal
 
@@ -74,5 +74,5 @@ def fanlit_window(width, height, colour, style, shape, view, rise=1):
         line("".join(map(through, rays)), colour, 2.5),
         circle(0, 0, width / 7, soft(lit(colour, 0.3))),
     ]
-    fanlight = [clipped(path(outline, WHITE), glass), line(outline, dim(colour, 0.4), 11), line(outline, colour, 8.5)]
+    fanlight = [clipped(path(outline, WHITE), glass), rimmed(outline, colour, 8.5)]
     return Model(decal(at(0, -height, fanlight, scale=(1, rise))), window(width, height, colour, style, view))
