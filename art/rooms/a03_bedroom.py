@@ -150,7 +150,7 @@ room.furnish(
 )
 room.furnish(
     "KEEP_BENCH",
-    on_floor(BED_X + 0.03, 2.35),
+    on_floor(BED_X + 0.1, 2.72),
     [poufs.tufted_bench("#f6e9dc"), at(40, -56, sleeping_cat("#8f88a8"), scale=0.85)],
     [poufs.scroll_bench(LAVENDER), at(24, -50, sleeping_cat(), scale=0.85)],
     [poufs.basket_bench(AMBER, frame=WALNUT), at(40, -58, sleeping_cat("#f6efe8"), scale=0.85)],

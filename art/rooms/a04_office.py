@@ -72,13 +72,13 @@ room.cover(
     walling(slats("#d3a26e", pitch=14), trim=WALNUT),
     anchor=(350, 290),
 )
-for name, x in (("BOOKSHELF_1", PANEL_X - 1.25), ("BOOKSHELF_2", PANEL_X + 1.25)):
+for name, x, seed in (("BOOKSHELF_1", PANEL_X - 1.25, 6), ("BOOKSHELF_2", PANEL_X + 1.25, 13)):
     room.furnish(
         name,
         shell.back.against(x),
-        storage.library_bookcase("#8a5a44", width=128),
-        storage.open_bookcase(width=128),
-        storage.arched_bookcase(NAVY, lining="#e8c890", width=130),
+        storage.library_bookcase("#8a5a44", width=128, seed=seed),
+        storage.open_bookcase(width=128, seed=seed),
+        storage.arched_bookcase(NAVY, lining="#e8c890", width=130, seed=seed),
     )
 room.furnish(
     "OFFICE_DESK",

@@ -139,7 +139,7 @@ room.furnish(
 )
 room.furnish(
     "PLANTS",
-    [on_floor(2.6, 2.2), on_floor(-2.6, 2.2)],
+    [on_floor(2.72, 2.3), on_floor(-2.72, 2.3)],
     *scaled(
         0.8,
         plants.palm(plants.pot(IVORY, decoration=at(0, -26, damask(BRASS), scale=0.8))),
@@ -170,7 +170,7 @@ room.furnish(
 )
 room.furnish(
     "SMALLSOFA",
-    on_floor(1.75, 1.35, turn=-44),
+    on_floor(1.72, 2.05, turn=-62),
     camelback("#fbecd2", 230, pillows=(WINE, GILT)),
     cameo_settee(BLUSH, 230, pillows=(CREAM, POWDER)),
     chesterfield(PEACOCK, 240, pillows=(GOLD, CREAM)),
@@ -201,7 +201,7 @@ room.furnish(
 )
 room.furnish(
     "POUF",
-    on_floor(1.1, 2.65),
+    on_floor(-0.62, 2.8),
     poufs.fringed_pouf(WINE),
     poufs.cross_leg_ottoman(POWDER),
     poufs.round_ottoman("#eebb55"),
@@ -258,7 +258,7 @@ room.furnish(
     shell.back.against(3.04),
     salon.bombe_commodes(MAHOGANY, record_player(), teapot(IVORY)),
     salon.medallion_commodes(POWDER, photo_frame(), record_player()),
-    salon.sunray_commodes("#2c5f70", record_player(), photo_frame()),
+    salon.sunray_commodes(IVORY, record_player(), photo_frame()),
 )
 room.furnish(
     "TV",

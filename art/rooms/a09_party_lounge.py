@@ -28,7 +28,7 @@ MIDNIGHT, PLUM, MAGENTA, LAGOON, AMBER = "#33357f", "#6f3a86", "#e04f9a", "#22a8
 LILAC, CORAL, NEON_PINK, NEON_BLUE = "#b79ae6", "#f7806c", "#ff6fc8", "#4fe0f5"
 WINDOW = (290, 270)
 STAGE_TOP = STAGE_HEIGHT / METRE
-BAR_X, BAR_Z = 2.9, -1.35
+BAR_X, BAR_Z = 2.9, -1.6
 TABLE_X, TABLE_Z = -0.05, 1.95
 SIDE_X, SIDE_Z, SIDE_HEIGHT = 1.42, 0.2, 72
 
@@ -211,9 +211,9 @@ room.furnish(
 room.furnish(
     "BARCHAIRS",
     [on_floor(x, BAR_Z + 0.6) for x in (2.3, 2.85, 3.4)],
-    seating.diner_stool(MAGENTA, height=84),
-    seating.round_stool(LAGOON, STEEL, height=84),
-    seating.cane_stool(CORAL, BRASS, height=76),
+    seating.diner_stool(CREAM, height=84),
+    seating.round_stool(NEON_BLUE, STEEL, height=84),
+    seating.cane_stool(LILAC, IVORY, height=76),
 )
 room.furnish(
     "ACCESSOIRES",
@@ -294,7 +294,7 @@ room.furnish(
 )
 room.furnish(
     "SMALLSOFA",
-    on_floor(1.5, 2.4, turn=-32),
+    on_floor(1.95, 2.45, turn=-52),
     channel_sofa(MAGENTA, 160, pillows=(GOLD,)),
     bubble_sofa(LILAC, 160, pillows=(AMBER,)),
     wave_sofa(LAGOON, 160, pillows=(CREAM,)),

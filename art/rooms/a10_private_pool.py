@@ -24,7 +24,7 @@ WINDOW, WINDOW_X, SILL = (370, 290), -1.45, 0.62
 BAR_WIDTH, BAR_X = 260, 2.62
 POOL, POOLSIDE = pools.Pool(width=520, length=440), lying(0, -0.35)
 TABLE_X, TABLE_Z = -1.3, -1.35
-JOINERY = (Joinery(LAGOON, "framed", IVORY), Joinery(IVORY, "cane", OAK), Joinery(MARINE, "fluted", IVORY))
+JOINERY = (Joinery(MINT, "framed", IVORY), Joinery(IVORY, "cane", OAK), Joinery(SKY, "fluted", IVORY))
 
 old_tiles = tiles("#aab8b0", size=(40, 40), grout="#8f9288", variety=0.14)
 shell = Shell(
@@ -39,9 +39,8 @@ back = shell.back
 
 
 def wall_finishes(*uppers):
-    """Each wall has its own paper above the tiles that all three share."""
-    dadoes = (scales(LAGOON, 17), tiles(IVORY, CORAL, size=(27, 27)), tiles(MARINE, size=(54, 22), stagger=0.5))
-    return [walling(upper, dado=dado) for upper, dado in zip(uppers, dadoes)]
+    """One band of tiles runs round the room and ties together whichever papers are chosen."""
+    return [walling(upper, dado=scales(LAGOON, 17)) for upper in uppers]
 
 
 def side_walls():

@@ -12,7 +12,7 @@ from kit.furniture.toiletries import bow, brush_cup, cream_jar, flacon, lipstick
 from kit.furniture.toys import rubber_duck
 from kit.furniture.trinkets import book_pile, steaming_cup
 from kit.room import METRE, Model, Room, Shell, Together, cutout, lying, on_floor, publish, shabby
-from kit.room.materials import blossom, bordered, chevron, diamonds, marble, panels, scales, slats, stripes
+from kit.room.materials import blossom, bordered, chevron, diamonds, marble, panels, pilastered, scales, slats, stripes
 from kit.room.materials import trellis, twinkle, walling, wallpaper
 from kit.room.openings import broken_window, curtains
 from kit.room.town import fanlit_window, street
@@ -23,7 +23,7 @@ JEWELS = (RUBY, EMERALD, TOPAZ, SAPPHIRE, AMETHYST)
 PASTELS = ("#f58fac", "#7fd0bc", "#ffd873", "#8fbcf0", "#c3a0ec")
 NEUTRALS = ("#d9a066", IRON, "#e8674f", IVORY, "#5f8f9c")
 WINDOW = (196, 250)
-WARDROBE_X, MAKEUP_X = 0.26, 2.68
+WARDROBE_X, WALL_JOINT, MAKEUP_X = 0.26, 1.86, 2.68
 DESK = (1.08, 2.6)
 TABLE = (-2.08, 1.55)
 TABLE_HEIGHT = 50
@@ -124,15 +124,15 @@ room.cover(
 )
 room.cover(
     "WALLPAPER_RIGHTSIDE",
-    [back.part((WARDROBE_X, 3.4), (0, 3.05)), shell.right],
-    walling(wallpaper("#2f8470", plume("#b4bc78"), pitch=46), trim=CHAMPAGNE),
-    walling(stripes("#f6b0bc", "#fde4e4", pitch=52)),
-    walling(trellis("#4a549c", "#b8a488", pitch=46), trim=CHAMPAGNE),
+    [back.part((WALL_JOINT, 3.4), (0, 3.05)), shell.right],
+    pilastered(walling(wallpaper("#2f8470", plume("#b4bc78"), pitch=46), trim=CHAMPAGNE), CHAMPAGNE),
+    pilastered(walling(stripes("#f6b0bc", "#fde4e4", pitch=52))),
+    pilastered(walling(trellis("#4a549c", "#b8a488", pitch=46), trim=CHAMPAGNE), CHAMPAGNE),
     anchor=(1020, 240),
 )
 room.cover(
     "WALLPAPER_LEFTSIDE",
-    [back.part((-3.4, WARDROBE_X), (0, 3.05)), shell.left],
+    [back.part((-3.4, WALL_JOINT), (0, 3.05)), shell.left],
     walling(panels("#3f9480", size=(92, 228), margin=16), trim=CHAMPAGNE),
     walling(wallpaper("#f9cdd0", bow("#fff0ec"), pitch=48)),
     walling(slats("#5c68b0", pitch=20), trim=CHAMPAGNE),

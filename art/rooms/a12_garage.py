@@ -21,7 +21,7 @@ RED, TANGERINE, TEAL, DENIM, LIME = "#e8434f", "#f78a34", "#27a9a4", "#4a6cae", 
 BRICK, SLATE, VIOLET, LEATHER, MUSTARD = "#bd5f48", "#4c4d6e", "#8455c8", "#b8683c", "#f2b83f"
 HOT_PINK, ICE = "#ff5fa8", "#5fe0f5"
 STAGE_TOP = STAGE_HEIGHT / METRE
-TABLE_X, TABLE_Z = 0.3, 2.3
+TABLE_X, TABLE_Z = 0.48, 2.35
 
 shell = Shell(
     width=7.2,
@@ -196,7 +196,7 @@ room.furnish(
 )
 room.furnish(
     "SOFA",
-    on_floor(-1.55, 2.2, turn=30),
+    on_floor(-1.28, 2.45, turn=30),
     chesterfield(LEATHER, 250, pillows=(TEAL, MUSTARD)),
     tailfin_sofa(TEAL, 250, pillows=(RED, MUSTARD)),
     pallet_sofa(DENIM, 240, pillows=(TANGERINE, LIME, CREAM)),
@@ -210,7 +210,7 @@ room.furnish(
 )
 room.furnish(
     "FRIDGE",
-    on_floor(-3.2, -0.45, turn=25),
+    on_floor(-2.95, 1.15, turn=35),
     garage.stickered_fridge(RED, table_radio(TEAL)),
     garage.drinks_fridge(DENIM, metronome()),
     garage.amplifier_fridge(TANGERINE, small_drum()),
@@ -271,7 +271,7 @@ room.furnish(
 )
 room.furnish(
     "BIN_BAG",
-    on_floor(1.68, 2.35),
+    on_floor(1.74, 2.45),
     poufs.bean_bag(TEAL, at(0, -68, bolt(GOLD, 0.8))),
     poufs.football_bean_bag(RED),
     poufs.bean_bag(VIOLET, [at(x, y, quaver(GOLD), turn=x) for x, y in ((-2, -70), (-42, -20), (0, -12), (42, -20))]),

@@ -2,7 +2,7 @@
 
 from dataclasses import replace
 
-from kit import CREAM, GOLD, HEART, at, ball, circle, line, oval, path, ramp, rect, row, scaled, solid
+from kit import CREAM, GOLD, HEART, at, ball, circle, line, oval, path, poly, ramp, rect, row, scaled, solid
 from kit.furniture import bistro, cabanas, home_cinema, mirrors, plants, pools, poufs, rugs, seating, sunbathing
 from kit.furniture import tables, terrace
 from kit.furniture.cabanas import PERGOLA, fairy_light
@@ -18,9 +18,9 @@ from kit.furniture.wall_art import MOUNTAINS, SAILING, ledge, painting, sun_mirr
 from kit.room import METRE, Model, Room, Shell, Together, box, cutout, laid, lighting, lying, on_floor
 from kit.room import publish, shabby
 from kit.room.camera import Layer, Place, view
-from kit.room.materials import bricks, chevron, diamonds, faced, hexagons, moulding, panels, planks, scales, slats
-from kit.room.materials import tiles, trellis, twinkle
-from kit.room.shell import Wall
+from kit.room.materials import bricks, chevron, diamonds, faced, hexagons, moulding, panels, plain, planks, scales
+from kit.room.materials import slats, tiles, trellis, twinkle
+from kit.room.shell import FLOOR_DEPTH, Wall
 from kit.room.vistas import city_at_dusk
 
 TEAL, BERRY, ROSE, AMBER, INDIGO, VIOLET = "#2fa7a0", "#c8487a", "#f29ab0", "#f2b04f", "#4f58a8", "#9a78d0"
@@ -44,11 +44,15 @@ def coped(material, coping):
     return at_dusk(lambda width, height: [material(width, height), moulding(0, width, 22, coping)])
 
 
-def parapet():
+def railing():
     width = int(ROOF_WIDTH * METRE)
     balusters = "".join(f"M{x} -50V{-RAIL_HEIGHT}" for x in range(-width // 2, width // 2, 29))
     rails = line(f"M{-width / 2} {-RAIL_HEIGHT}h{width}m0 20h{-width}", "#3f3260", 6)
-    return [line(balusters, "#3f3260", 3), rails, faced(width, 56, coped(bricks("#a8706a", "#9a8088"), "#cdb4b8"))]
+    return [line(balusters, "#3f3260", 3), rails]
+
+
+def parapet(material):
+    return EDGE.upright([railing(), faced(ROOF_WIDTH * METRE, 56, material)])
 
 
 EDGE = Place(z=EDGE_Z, layer=Layer.HUNG)
@@ -56,7 +60,7 @@ shell = Shell(
     width=ROOF_WIDTH,
     recess=-EDGE_Z,
     old_floor=at_dusk(tiles("#9a8f92", size=(200, 260), grout="#6f6470", variety=0.12)),
-    scenery=[city_at_dusk(foot=view(0, 0, EDGE_Z)[1]), EDGE.upright(parapet())],
+    scenery=[city_at_dusk(foot=view(0, 0, EDGE_Z)[1]), parapet(coped(bricks("#a8706a", "#9a8088"), "#cdb4b8"))],
     missing=("ceiling", "back", "left", "right"),
 )
 room = Room(14, shell, cleaning="CLEANING")
@@ -64,6 +68,7 @@ house = Wall(Place(HOUSE_RIGHT - HOUSE_SIZE[0], HOUSE_SIZE[1], HOUSE_Z), *HOUSE_
 house_side = Wall(
     Place(HOUSE_RIGHT, HOUSE_SIZE[1], HOUSE_Z, turn=90), HOUSE_Z - EDGE_Z, HOUSE_SIZE[1], shell.left.shade
 )
+room.structure += [parapet(plain(IVORY)), poly(house_side.outline, IVORY), poly(house.outline, IVORY)]
 
 
 def on_deck(x, z, turn=0):
@@ -208,7 +213,7 @@ room.furnish(
 )
 room.furnish(
     "PLANT_2",
-    on_floor(1.42, -3.6),
+    on_floor(3.42, 0.9),
     terrace.topiary(plants.pot(), (140, 44)),
     terrace.blossom_tree(plants.basket_pot(), plants.peony(ROSE)),
     plants.paradise_plant(plants.pot(BERRY)),
@@ -277,7 +282,7 @@ room.furnish(
 )
 room.cover(
     "WOODEN_FLOOR",
-    shell.floor_part((1, ROOF_WIDTH / 2), (EDGE_Z, 2.72)),
+    shell.floor_part((1, ROOF_WIDTH / 2), (EDGE_Z, FLOOR_DEPTH)),
     at_dusk(planks("#cf8f5f", 44, 300)),
     at_dusk(planks("#e6bd8a", 52, 300, across=True)),
     at_dusk(chevron("#c48f68", 92, 52)),
@@ -302,12 +307,12 @@ room.furnish(
 roses = at(0, -22, plants.bush(24, 4, size=14, fruit=scaled(0.8, plants.peony(BERRY))))
 room.furnish(
     "FLOORPOT",
-    on_floor(3.8, -0.2),
+    on_floor(2.0, -2.3),
     terrace.trough(IVORY, panels(IVORY, size=(50, None), margin=6), *[terrace.tuft(VIOLET)] * 3),
     terrace.trough(OAK, slats(OAK, 12), *[roses] * 3),
     terrace.trough(TEAL, hexagons(TEAL, IVORY, radius=12), terrace.tuft(CREAM), roses, terrace.tuft(AMBER)),
 )
-room.furnish("FLOORLAMP", on_floor(1.55, -0.7), terrace.street_lamp(IRON), terrace.reed_lamp(BRASS), moon_floor_lamp())
+room.furnish("FLOORLAMP", on_floor(1.5, -3.4), terrace.street_lamp(IRON), terrace.reed_lamp(BRASS), moon_floor_lamp())
 pergola = on_floor(BAR_X, BAR_Z)
 room.furnish(
     "SHACK",

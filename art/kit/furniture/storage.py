@@ -112,10 +112,10 @@ def shelf_load(width, index):
     return [row, at(side * (width / 2 - 22), 0, ornaments[index % len(ornaments)], scale=0.85)]
 
 
-def _shelves(width, heights, depth, colour):
+def _shelves(width, heights, depth, colour, seed):
     return [
         [box(width, (y - 6, y), (3, depth), colour), decal(shelf_load(width - 6, index), y=y, z=depth - 10)]
-        for index, y in enumerate(heights)
+        for index, y in enumerate(heights, seed)
     ]
 
 
@@ -124,28 +124,28 @@ def _bookcase(width, height, colour, lining, *parts):
     return Model(floor_shadow(width, (0, 50)), box(width - 16, (0, height), (0, 3), lining), sides, *parts)
 
 
-def library_bookcase(wood=WALNUT, width=160):
+def library_bookcase(wood=WALNUT, width=160, seed=0):
+    """As with the other bookcases, each seed fills the shelves differently."""
     cornice = [box(width, (318, 328), (0, 48), wood), box(width + 14, (328, 337), (0, 54), wood, radius=3)]
     plinth = box(width - 16, (0, 14), (3, 46), wood)
-    return _bookcase(
-        width, 318, wood, dim(wood, 0.4), plinth, _shelves(width - 16, range(20, 300, 60), 44, wood), cornice
-    )
+    shelves = _shelves(width - 16, range(20, 300, 60), 44, wood, seed)
+    return _bookcase(width, 318, wood, dim(wood, 0.4), plinth, shelves, cornice)
 
 
-def arched_bookcase(colour, lining, width=160):
+def arched_bookcase(colour, lining, width=160, seed=0):
     half = width / 2
     arch = f"M{-half} 0a{half} 62 0 0 1 {width} 0Z"
     recess = [
         solid(f"M{8 - half} 0a{half - 8} 54 0 0 1 {width - 16} 0Z", dim(lining, 0.1)),
-        at(0, -1, shelf_load(92, 7), scale=0.85),
+        at(0, -1, shelf_load(92, seed + 7), scale=0.85),
     ]
     crown = decal(recess, z=46, body=prism(arch, (0, 46), colour)).moved(y=278)
     cupboard = decal(fronts(width - 16, (6, 90), 2, colour), z=46, body=box(width - 16, (0, 92), (3, 46), colour))
-    shelves = _shelves(width - 16, (98, 158, 218), 44, colour)
+    shelves = _shelves(width - 16, (98, 158, 218), 44, colour, seed)
     return _bookcase(width, 278, colour, lining, cupboard, shelves, box(width - 16, (272, 278), (3, 46), colour), crown)
 
 
-def open_bookcase(wood=OAK, metal=IRON, width=160):
+def open_bookcase(wood=OAK, metal=IRON, width=160, seed=0):
     posts = [rod([(x * width / 2, 0, z), (x * width / 2, 326, z)], 4.5, metal) for z in (2, 46) for x in (-1, 1)]
     braces = decal(line(f"M{-width / 2} -30l{width} -244m0 244l{-width} -244", metal, 2))
-    return Model(floor_shadow(width, (0, 50)), braces, posts, _shelves(width - 4, range(30, 300, 64), 46, wood))
+    return Model(floor_shadow(width, (0, 50)), braces, posts, _shelves(width - 4, range(30, 300, 64), 46, wood, seed))

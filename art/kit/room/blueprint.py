@@ -23,7 +23,7 @@ def blueprint(room):
     """Fills the rectangle of SIZE that starts at the origin."""
     width, height = SIZE
     inner = (MARGIN, MARGIN, width - 2 * MARGIN, height - 2 * MARGIN)
-    edges = [poly(surface.outline, "none") for surface, _ in room.shell.surfaces()]
+    edges = [poly(surface.outline, "none") for surface, _ in room.shell.surfaces()] + room.structure
     things = [task.options[0] for task in room.stacked() if task in room.tasks and not task.is_surface]
     scale = inner[2] / FRAME.right
     grid = "".join(f"M{x} 0V{height}" for x in range(10, width, 20))

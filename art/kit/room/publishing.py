@@ -66,7 +66,7 @@ def _add_sprite(sheet, name, drawing, **options):
 
 def _add_pictures(sheet, room):
     x, y = FRAME.centre
-    sheet.add("shell", at(-x, -y, room.shell.paint()), frame=centred(*CANVAS.size), scale=SURFACE_SCALE)
+    sheet.add("shell", at(-x, -y, room.shell.paint(room.number)), frame=centred(*CANVAS.size), scale=SURFACE_SCALE)
     sheet.add("blueprint", blueprint.blueprint(room), frame=(0, 0, *blueprint.SIZE), scale=SURFACE_SCALE)
     for item in room.fixtures + room.debris:
         _add_sprite(sheet, item.name.lower(), item.drawing)

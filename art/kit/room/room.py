@@ -129,6 +129,7 @@ class Room:
         self.shell = shell
         self.fixtures = []
         self.debris = []
+        self.structure = []  # What the blueprint shows of the building, besides the edges of the shell.
         self.tasks = [Task(cleaning, [], [], (Layer.STANDING, 0, 0), (640, 420), "BROOM")]
 
     def task_id(self, task):
@@ -190,4 +191,4 @@ class Room:
         finished = self.tasks[:done]
         members = (member for member in self.stacked() if member in self.fixtures or member in finished)
         layers = [member.drawing if isinstance(member, Item) else member.options[option] for member in members]
-        return join([self.shell.paint(), layers, not finished and [item.drawing for item in self.debris]])
+        return join([self.shell.paint(self.number), layers, not finished and [item.drawing for item in self.debris]])

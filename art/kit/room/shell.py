@@ -132,10 +132,11 @@ class Shell:
         names = (name for name in ("floor", "ceiling", "left", "right", "back") if name not in self.missing)
         return [(getattr(self, name), old.get(name, self.old_walls)) for name in names]
 
-    def paint(self):
+    def paint(self, seed):
+        """Each seed wears the surfaces in other places."""
         worn = [
-            surface.covered(shabby.worn(old, seed, masonry=isinstance(surface, Wall)))
-            for seed, (surface, old) in enumerate(self.surfaces())
+            surface.covered(shabby.worn(old, f"{seed}/{index}", masonry=isinstance(surface, Wall)))
+            for index, (surface, old) in enumerate(self.surfaces())
         ]
         # The first coat shows in the hairline seams between the surfaces.
         return [rect(*CANVAS.rectangle, 0, "#8d7770"), self.scenery, worn]
