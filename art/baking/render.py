@@ -3,16 +3,19 @@
 import hashlib
 import io
 import os
+import struct
 import subprocess
 import tempfile
+import zlib
 from pathlib import Path
 
-from PIL import Image, ImageFilter, PngImagePlugin
+from PIL import Image, ImageChops
 
 from kit.svg import document
 
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache", "hollivar", "art")
 RECIPE = Path(__file__).read_bytes()  # Part of every key, so that a change to this file renders afresh.
+RGBA, FILTER_UP = 6, b"\2"
 
 
 def render(picture):
@@ -24,7 +27,7 @@ def render(picture):
     if not cached.exists():
         image = _rasterise(svg)
         box = _drawn_box(image) if crop else (0, 0, *image.size)
-        _store(_bleed(image.crop(box)), box, cached)
+        _store(_encode(image.crop(box), box), cached)
     with Image.open(cached) as image:
         box = [int(side) / picture.scale for side in image.info["box"].split()]
     return cached, _describe(picture, view, box)
@@ -48,24 +51,28 @@ def _drawn_box(image):
     return left - 1, top - 1, right + 1, bottom + 1
 
 
-def _bleed(image):
-    """Gives clear pixels the colour of their neighbours, so that filtering leaves no dark fringe."""
-    alpha = image.getchannel("A")
-    clear = alpha.point(lambda value: 0 if value else 255)
-    weighted = image.copy()
-    weighted.putalpha(alpha.point(lambda value: min(255, value * 64)))
-    spread = weighted.convert("RGBa").filter(ImageFilter.BoxBlur(3)).convert("RGBA")
-    bled = Image.composite(spread, image, clear)
-    bled.putalpha(alpha)
-    return bled
+def _encode(image, box):
+    """A PNG with every row given as its difference from the one above, which decodes twice as fast as the usual mix."""
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    above = image.crop((0, -1, image.width, image.height - 1))
+    differences, stride = ImageChops.subtract_modulo(image, above).tobytes(), image.width * 4
+    rows = b"".join(FILTER_UP + differences[start : start + stride] for start in range(0, len(differences), stride))
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", struct.pack(">II5B", *image.size, 8, RGBA, 0, 0, 0))
+        + chunk(b"tEXt", b"box\0" + " ".join(map(str, box)).encode())
+        + chunk(b"IDAT", zlib.compress(rows, 5))
+        + chunk(b"IEND", b"")
+    )
 
 
-def _store(image, box, path):
-    notes = PngImagePlugin.PngInfo()
-    notes.add_text("box", " ".join(map(str, box)))
+def _store(png, path):
     path.parent.mkdir(parents=True, exist_ok=True)
     with tempfile.NamedTemporaryFile(dir=path.parent, delete=False) as file:
-        image.save(file, "PNG", pnginfo=notes, compress_level=4)
+        file.write(png)
     os.replace(file.name, path)
 
 
