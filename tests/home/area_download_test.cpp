@@ -306,7 +306,6 @@ TEST_F(AreaDownloads, EveryHostedBundleIsValid) {
     for (int area = GameSettings::Load().StartBundleID; area <= GameSettings::Load().EndBundleID; ++area) {
         const std::string path = fmt::format("{}/hollivar/android/areas/{}/a{}", platform::InstallPaths::Host(),
                                              AssetBundleController::GetAssetBundleVersion(area), area);
-        if (!std::filesystem::exists(path)) continue;
         EXPECT_NO_THROW(AreaBundle(path, AssetBundleController::GetAssetBundleName(area))) << path;
     }
 }
