@@ -27,7 +27,7 @@ Routine NewTaskUnlockController::PresentCards() {
     NewCardObj->SetActive(true);
     const std::vector<const TaskDataModel*> rows = std::exchange(NewTasksList, {});
     for (const TaskDataModel* row : rows) {
-        TaskNameText->SetText(row->GetLocalizedTaskName());
+        TaskNameText->SetText(row->TaskName);
         TaskIconImage->sprite = TaskIconsManager::Instance->IconOf(row->TaskID);
         TodoTasksManager::Instance->MarkNewCardShown(row->TaskID);
         Animate(*NewCardObj).Move(TargetCardPosition->Position(), 0.7f);

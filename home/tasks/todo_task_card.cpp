@@ -25,7 +25,7 @@ void TodoTaskCard::Describe(Type<TodoTaskCard>& type) {
 
 void TodoTaskCard::Configure(const TaskDataModel& row) {
     CardTaskID = row.TaskID;
-    TaskNameText->SetText(row.GetLocalizedTaskName());
+    TaskNameText->SetText(row.TaskName);
     StarCountText->SetNumber(row.RequiredStars);
     ShowIcon();
 }

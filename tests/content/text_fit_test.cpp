@@ -96,10 +96,10 @@ void ExpectLabelsFit() {
 }
 
 void ExpectRoomsAndTasksFit() {
-    const Lines tasks = Each(TaskList::Instance->TaskDataObj, &TaskDataModel::GetLocalizedTaskName);
-    ExpectFit(&TaskIconUiManager::TaskNameText, tasks);
-    ExpectFit(&TodoTaskCard::TaskNameText, tasks);
-    ExpectFit(&NewTaskUnlockController::TaskNameText, tasks);
+    const std::vector<TaskDataModel>& tasks = TaskList::Instance->TaskDataObj;
+    ExpectFit(&TaskIconUiManager::TaskNameText, Each(tasks, &TaskDataModel::GetLocalizedTaskName));
+    ExpectFit(&TodoTaskCard::TaskNameText, Each(tasks, &TaskDataModel::TaskName));
+    ExpectFit(&NewTaskUnlockController::TaskNameText, Each(tasks, &TaskDataModel::TaskName));
 
     const auto areas = std::views::iota(1, static_cast<int>(AREAS::WEDDING_VENUE) + 1);
     ExpectFit(&TodoTasksUiController::AreaNameText, Each(areas, AreaInformation::GetAreaName));

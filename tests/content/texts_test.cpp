@@ -65,12 +65,13 @@ TEST_F(Content, EveryTextIsInEveryLanguageAndInTheFont) {
         ExpectTranslated(task.TaskName, task.translations);
 }
 
-TEST_F(Content, ToDoCardsSpeakThePlayersLanguage) {
+TEST_F(Content, ToDoCardsStayEnglish) {
     OpenMap();
     LocalizationService::Instance->ChooseLanguage(platform::SystemLanguage::German);
     game->LoadScene("2_MAP");
     game->Wait(0.2);
-    EXPECT_EQ(Scenes::FindComponent<TodoTaskCard>()->TaskNameText->GetText(), "Wohnzimmer aufräumen");
+    EXPECT_EQ(Scenes::FindComponent<TodoTaskCard>()->TaskNameText->GetText(),
+              TaskList::Instance->TaskDataObj.front().TaskName);
 }
 
 TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
