@@ -20,6 +20,7 @@ public:
 
     void ShowAreaPage(AREAS area, bool isNewAreaUnlocked);
     void CloseAreaPage();
+    bool IsShowing() const { return AreaPageArtObj->IsActiveSelf(); }
     /// Starts the opening story of the current area, if it has not been shown.
     void ShowStartStoryline(AREAS area);
     void ShowNewAreaUnlockedParticle();
@@ -45,6 +46,7 @@ public:
     std::vector<Sprite> AreaCardImages;
     Ref<AreaPageCardController> AreaCardTemplate;
     Ref<Object> AreaCardRootTransform;
+    Ref<AssetDownloaderUI> AssetDownloaderUiRef;
     AREAS CurrentlyDownloadingArea{};
 
 private:
@@ -52,7 +54,6 @@ private:
     void ScrollToCurrentlyPlayingArea(AREAS area);
 
     std::vector<Ref<AreaPageCardController>> AreaCardsOBJ;
-    Ref<AssetDownloaderUI> AssetDownloaderUiRef;
 };
 
 }  // namespace Corvella::Scripts

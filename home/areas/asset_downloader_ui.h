@@ -17,6 +17,7 @@ public:
     void OkButtonDownloadSuccessClicked() { Close(); }
     void OkButtonDownloadFailedClicked() { Close(); }
     void Close();
+    bool IsShowing() const { return DownloadRootUiObj->IsActiveSelf(); }
 
     void OnStart() override { ShowScreen(std::nullopt); }
 

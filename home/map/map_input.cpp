@@ -1,10 +1,12 @@
 #include "home/map/map_input.h"
 
+#include "core/popups/popup_manager.h"
 #include "economy/hud/hud_controller.h"
 #include "engine/base/time.h"
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "home/areas/area_loader_manager.h"
+#include "home/areas/area_page_manager.h"
 #include "home/cameras/map_camera_drag_controller.h"
 #include "home/decoration/decor_option_panel.h"
 #include "home/decoration/decoration_item_controller.h"
@@ -37,6 +39,32 @@ void RedecorateUnderPointer() {
     if (const auto item = picture ? picture->GetInParents<DecorationItemController>() : nullptr) {
         MapManager::Instance->StartDecorationOperationOnDecorTouch(item->MyTaskDecorID);
     }
+}
+
+/// Something over the map that the back key closes.
+struct View {
+    bool (*isOpen)();
+    void (*close)();
+};
+
+/// From front to back.
+constexpr View kViews[]{
+    {[] { return BluePrintManager::Instance->IsShowing(); }, [] { BluePrintManager::Instance->HideBluePrint(); }},
+    {[] { return AreaPageManager::Instance->AssetDownloaderUiRef->IsShowing(); },
+     [] { AreaPageManager::Instance->AssetDownloaderUiRef->Close(); }},
+    {[] { return AreaPageManager::Instance->IsShowing(); }, [] { AreaPageManager::Instance->CloseAreaPage(); }},
+    {[] { return TodoTasksUiController::Instance->isTodoPanelShowing(); },
+     [] { TodoTasksUiController::Instance->CloseButtonClicked(); }},
+    {[] { return DecorOptionPanel::Instance->isDecorOptionPanelOpen; },
+     [] { DecorOptionPanel::Instance->DecorOptionPanelClosed(); }},
+    {[] { return TaskIconsManager::Instance->IsAnyTaskPanelOpen(); },
+     [] { TaskIconsManager::Instance->CloseTaskPanelIfOpenAny(); }},
+    {[] { return HudController::Instance->isViewActive; }, [] { HudController::Instance->ViewButtonClicked(); }},
+};
+
+const View* FrontView() {
+    const View* view = std::ranges::find_if(kViews, [](const View& each) { return each.isOpen(); });
+    return view == std::end(kViews) ? nullptr : view;
 }
 
 }  // namespace
@@ -79,18 +107,13 @@ void InputManager::EndPress() {
 bool EditViewController::IsMapBusy() {
     const ConversationManager& story = *ConversationManager::Instance;
     return story.isConversationActive || story.IsHoldingMap() || MapManager::Instance->isMapInputRestricted ||
-           TodoTasksUiController::Instance->isTodoPanelShowing() || HudController::Instance->isViewActive ||
-           DecorationManager::Instance->IsDecorating() || TaskIconsManager::Instance->IsAnyTaskPanelOpen() ||
-           BluePrintManager::Instance->IsShowing();
+           DecorationManager::Instance->IsDecorating() || FrontView();
 }
 
-// Late, so that the popup manager has seen that the key is taken.
+// Late, so that the popup manager has had its turn: it starts a cooldown when the key closes a popup.
 void EditViewController::OnLateUpdate() {
-    if (!Input::KeyWentDown(Key::Back)) return;
-    if (HudController::Instance->isViewActive) HudController::Instance->ViewButtonClicked();
-    TaskIconsManager::Instance->CloseTaskPanelIfOpenAny();
-    DecorOptionPanel::Instance->DecorOptionPanelClosed();
-    BluePrintManager::Instance->HideBluePrint();
+    if (!Input::KeyWentDown(Key::Back) || !PopupManager::Instance->isAllowedToPressEscape) return;
+    if (const View* view = FrontView()) view->close();
 }
 
 }  // namespace Corvella::Scripts

@@ -22,7 +22,7 @@ private:
     bool isLoadingShowingStarted = false;
 };
 
-/// Lets the back key leave the clean view, a task's panel and the option panel.
+/// Lets the back key close the front one of the map's pages, panels and views.
 class EditViewController : public Component {
 public:
     /// Whether something is going on from which the back key should not offer to leave the game.

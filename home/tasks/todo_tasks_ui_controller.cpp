@@ -10,7 +10,6 @@
 #include "economy/hud/hud_controller.h"
 #include "economy/rewards/reward_manager.h"
 #include "engine/data/type.h"
-#include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "home/areas/area_information.h"
@@ -34,11 +33,6 @@ void TodoTasksUiController::Describe(Type<TodoTasksUiController>& type) {
         .Field("TodoTaskScrollRect", &TodoTasksUiController::TodoTaskScrollRect)
         .Field("IS_TODOTASK_PANEL_FEATURE_AVAILABLE", &TodoTasksUiController::IS_TODOTASK_PANEL_FEATURE_AVAILABLE)
         .Operation("CloseButtonClicked", &TodoTasksUiController::CloseButtonClicked);
-}
-
-// Late, so that the popup manager has seen that the key is taken.
-void TodoTasksUiController::OnLateUpdate() {
-    if (isTodoPanelShowing() && Input::KeyWentDown(Key::Back)) CloseButtonClicked();
 }
 
 void TodoTasksUiController::AddTodoCardsForDisplay(const std::vector<const TaskDataModel*>& rows) {

@@ -24,7 +24,6 @@ public:
     void RequiredStarsReceived_TellManagerToPerformTask();
 
     void OnCreate() override { Instance = this; }
-    void OnLateUpdate() override;
 
     Ref<Object> TodoUiPanelObj;
     Ref<TodoTaskCard> TodoTaskCardTemplate;

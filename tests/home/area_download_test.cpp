@@ -1,5 +1,6 @@
 #include <ranges>
 
+#include "core/popups/popup_manager.h"
 #include "core/preferences.h"
 #include "core/save/player_progress_data.h"
 #include "core/settings/game_settings.h"
@@ -299,6 +300,31 @@ TEST_F(AreaDownloads, TheAreaBeyondTheContentOffersOneMail) {
     Click("Thanks/Ok");
     EXPECT_EQ(game->urls.opened.size(), 1u);
     EXPECT_EQ(Prefs().GetInt(Pref::kComingSoonShown), 1);
+}
+
+TEST_F(AreaDownloads, TheBackKeyClosesOneThingAtATimeFromTheFront) {
+    const auto back = [this] {
+        game->Wait(1.1);
+        game->PressKey(platform::Key::Back);
+    };
+    OpenPage(AREAS::WEDDING_VENUE);
+    const AreaPageManager& page = *AreaPageManager::Instance;
+    Click("ROOFTOP/Download");
+    WaitFor([this] { return CanClick(kAcceptSuccess); });
+    back();
+    EXPECT_FALSE(page.AssetDownloaderUiRef->IsShowing());
+
+    Click("WEDDING_VENUE/View");
+    back();
+    EXPECT_FALSE(PopupManager::Instance->IsAnyPopupOpen());
+    EXPECT_TRUE(page.IsShowing());
+
+    back();
+    EXPECT_FALSE(page.IsShowing());
+    EXPECT_FALSE(PopupManager::Instance->IsAnyPopupOpen());
+
+    back();
+    EXPECT_TRUE(PopupManager::Instance->gamequit->IsActive());
 }
 
 TEST_F(AreaDownloads, EveryHostedBundleIsValid) {
