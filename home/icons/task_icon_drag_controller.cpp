@@ -58,6 +58,7 @@ void TaskIconDragController::OnBeginDrag(const Pointer& pointer) {
 }
 
 void TaskIconDragController::OnDrag(const Pointer& pointer) {
+    if (!IsRunning()) return;  // The back key can close the panel under the finger.
     object().SetPosition(pointer.WorldPosition() + grip);
     // A quick drop may come before the next fixed step.
     object().Get<Collider>()->Sweep();
@@ -66,6 +67,7 @@ void TaskIconDragController::OnDrag(const Pointer& pointer) {
 
 void TaskIconDragController::OnEndDrag(const Pointer&) {
     TargetOverlappingParticleObj->SetActive(false);
+    if (!IsRunning()) return;
     if (!isOverlapping) {
         ReturnToStart();
         return PlaySound(Sound::SlideSwoosh);

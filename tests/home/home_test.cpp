@@ -87,10 +87,16 @@ void HomeTest::OpenIcon(TaskID task) {
     game->Wait(0.5);
 }
 
-void HomeTest::DragIcon(TaskID task) {
+void HomeTest::HoldIconOverTarget(TaskID task) {
     OpenIcon(task);
     const Ref<TaskIconUiManager> icon = Find(&TaskIconUiManager::MyTaskID, task);
-    game->Drag(Driver::PointOf(icon->TaskIconDragPanelRef->object()), Driver::PointOf(*icon->TaskTargetAreaObj));
+    game->Press(Driver::PointOf(icon->TaskIconDragPanelRef->object()));
+    game->Move(Driver::PointOf(*icon->TaskTargetAreaObj));
+}
+
+void HomeTest::DragIcon(TaskID task) {
+    HoldIconOverTarget(task);
+    game->Release();
 }
 
 void HomeTest::Choose(int option) {

@@ -22,6 +22,7 @@ protected:
     /// Until the task's decoration has started, or has been refused.
     void PayByCard(TaskID task);
     void OpenIcon(TaskID task);
+    void HoldIconOverTarget(TaskID task);
     void DragIcon(TaskID task);
     void Choose(int option);
     void WaitForCompletion();

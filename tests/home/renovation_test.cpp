@@ -118,6 +118,16 @@ TEST_F(Renovation, CancellingCostsNothingAndLeavesTheTaskOpen) {
     Choose(1);
 }
 
+TEST_F(Renovation, ADropAfterThePanelWasClosedStartsNothing) {
+    Enter(Designer({A1_LIVING_WALL}));
+    HoldIconOverTarget(A1_LIVING_WALL);
+    game->PressKey(platform::Key::Back);
+    game->Release();
+    EXPECT_FALSE(DecorationManager::Instance->IsDecorating());
+    DragIcon(A1_LIVING_WALL);
+    Choose(1);
+}
+
 TEST_F(Renovation, NothingChangesOrRepeatsAConfirmedChoice) {
     Enter(Designer({A1_LIVING_WALL}));
     DragIcon(A1_LIVING_WALL);
