@@ -9,12 +9,34 @@
 namespace Corvella::Scripts {
 namespace {
 
+constexpr char kPlay[] = "SplashHomeManager::PlayButtonClicked";
+constexpr char kCollect[] = "DailyBonusManager::CollectButtonPressed";
+constexpr int kToday = 15;
+
 class MapEntry : public HomeTest {
 protected:
     static PlayerData AtLevel(int level) {
         PlayerData record = Designer({TaskID::A1_LIVING_WALL});
         record.MatchLevelNum = level;
+        record.DailyBonusRegisteredRealDay = kToday;
         return record;
+    }
+
+    /// Starts the game and presses Play on the title screen, once the advertisements have had time to load.
+    void PlayFromTheTitleScreen(PlayerData record) {
+        record.isPrivacyTermsAccepted = 1;
+        record.PlayerLanguageSelected = "ENGLISH";
+        PrepareSave([&](PlayerData& save) { save = record; });
+        Launch();
+        WaitFor([this] { return CanClick(kPlay); });
+        game->Wait(2);
+        Click(kPlay);
+        WaitFor([] { return MapManager::Instance && MapManager::Instance->isMenuButtonsInputRestricted; });
+    }
+
+    void ComeBackToTheMap() {
+        game->LoadScene("2_MAP");
+        game->Wait(1.5);
     }
 
     static std::vector<std::string> Popups() { return PopupManager::Instance->lastPopup; }
@@ -57,6 +79,47 @@ TEST_F(MapEntry, LevelsWithAPopupShowItOnce) {
         game->Quit();
         EnterAgain();
         EXPECT_EQ(std::ranges::count(Popups(), popup), 0);
+    }
+}
+
+TEST_F(MapEntry, AnAdvertisementOpensTheGameFromLevelFiveUnlessTheyAreOff) {
+    for (const auto& [level, allowed, shown] : {std::tuple{4, 1, 0}, {5, 1, 1}, {5, 0, 0}}) {
+        SCOPED_TRACE(fmt::format("level {}, allowed {}", level, allowed));
+        PlayerData record = AtLevel(level);
+        record.isNoAdvertisements = allowed;
+        PlayFromTheTitleScreen(record);
+        const Ref<Object> cover = MapManager::Instance->AdvertisementGameStartPleaseWaitObj;
+        EXPECT_EQ(cover->IsActive(), shown == 1);
+        game->Wait(5);
+        EXPECT_FALSE(cover->IsActive());
+        EXPECT_FALSE(MapManager::Instance->isMenuButtonsInputRestricted);
+        ComeBackToTheMap();
+        EXPECT_EQ(game->host().standIns().primaryAds.shows, shown);
+    }
+}
+
+TEST_F(MapEntry, TheDailyBonusComesFromLevelSixAfterABoosterAndBeforeTheOtherPopups) {
+    const std::pair<int, std::vector<std::string>> kCases[]{
+        {5, {"RateUs"}}, {6, {}}, {8, {}}, {10, {"BoosterUnlock"}}, {15, {}}};
+    for (const auto& [level, popups] : kCases) {
+        PlayerData record = AtLevel(level);
+        record.DailyBonusRegisteredRealDay = kToday - 1;
+        PlayFromTheTitleScreen(record);
+        game->Wait(5);
+        EXPECT_EQ(Popups(), popups) << level;
+        EXPECT_EQ(CanClick(kCollect), popups.empty()) << level;
+    }
+}
+
+TEST_F(MapEntry, TheStarterOfferComesEverySecondTimeFromLevelEightUntilItIsBought) {
+    for (const auto& [level, bought, offers] : {std::tuple{7, 0, "----"}, {8, 0, "o-o-"}, {8, 1, "----"}}) {
+        PlayerData record = AtLevel(level);
+        record.isStarterPackPurchased = bought;
+        PlayFromTheTitleScreen(record);
+        game->Wait(5);
+        std::string seen;
+        for (; seen.size() < 4; ComeBackToTheMap()) seen += CanClick("StarterPack::BuyButtonClicked") ? 'o' : '-';
+        EXPECT_EQ(seen, offers) << level;
     }
 }
 
