@@ -55,8 +55,7 @@ bool AreaLoaderManager::IsBuiltIn(AREAS area) const {
 }
 
 bool AreaLoaderManager::isAssetBundleOfAreaAvailable(AREAS area) {
-    const std::string name = BundleName(area);
-    return !name.empty() && AssetBundleController::isAssetBundleAvailable(name);
+    return AssetBundleController::isAssetBundleAvailable(BundleName(area));
 }
 
 void AreaLoaderManager::LoadAssetManually(AREAS area) {

@@ -40,4 +40,7 @@ private:
     Ref<Task> areaChange;
 };
 
+/// The area on screen; empty while it is being swapped.
+inline Ref<MyAreaController> ShownArea() { return AreaLoaderManager::Instance->GetCurrentAreaController(); }
+
 }  // namespace Corvella::Scripts

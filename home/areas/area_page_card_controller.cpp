@@ -37,7 +37,7 @@ void AreaPageCardController::ConfigureCards() {
     AreaTitleText->SetText(AreaPageManager::GetAreaTitleText(Number()));
     AreaDescriptionText->SetText(AreaPageManager::GetAreaDescriptionText(Number()));
 
-    const int ahead = Number() - static_cast<int>(PlayerProgressData::Instance->CurrentAreaID());
+    const int ahead = Number() - static_cast<int>(Record().CurrentAreaID());
     ShowState(ahead);
     ShowButtons(ahead);
 }

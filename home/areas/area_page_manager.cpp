@@ -105,10 +105,9 @@ void AreaPageManager::ViewPageButtonClicked(AREAS area) {
 }
 
 void AreaPageManager::ShowStartStoryline(AREAS area) {
-    PlayerProgressData& record = *PlayerProgressData::Instance;
-    if (area != record.CurrentAreaID() || record.IsNewAreaStartStoryNotShown() != 1) return;
+    if (area != Record().CurrentAreaID() || Record().IsNewAreaStartStoryNotShown() != 1) return;
     ConversationManager::Instance->StartConverstation(ConversationManager::GetAreaStartConversationIndex(area));
-    record.SetIsNewAreaStartStoryNotShown(0);
+    Record().SetIsNewAreaStartStoryNotShown(0);
 }
 
 void AreaPageManager::DownloadButtonOnCardClicked(AREAS area) {

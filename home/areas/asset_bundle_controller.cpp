@@ -82,7 +82,7 @@ const AreaBundle* AssetBundleController::LoadAssetBundle(const std::string& name
 
 void AssetBundleController::CalculateAreaBundleStatus() {
     // Past the end of the content the map still shows the last area, so that one stays on offer.
-    const int current = static_cast<int>(PlayerProgressData::Instance->CurrentAreaID());
+    const int current = static_cast<int>(Record().CurrentAreaID());
     const int first = std::max(GetStartBundleAreaID(), std::min(current, GameSettings::Load().AreaCount));
 
     AssetBundleHealthStatusFlag.fill(BundleStatus::NothingToOffer);

@@ -18,8 +18,6 @@
 namespace Corvella::Scripts {
 namespace {
 
-Ref<MyAreaController> Area() { return AreaLoaderManager::Instance->GetCurrentAreaController(); }
-
 /// A task's place in the saved choices of an area, from 0.
 int PlaceIn(AREAS area, Tasks::TaskID task) {
     return static_cast<int>(task) - 1 - (static_cast<int>(area) - 1) * Tasks::kIdsPerArea;
@@ -51,7 +49,7 @@ void DecorationManager::DecorationChangeRequest(Tasks::TaskID task, bool touched
     BeginDecoration(task);
     isTouchedDecorShowing = touched;
     if (IsCleaningTask(task)) {
-        Area()->CleanOldDebrisFromArea(false);
+        ShownArea()->CleanOldDebrisFromArea(false);
     } else {
         DecorOptionPanel::Instance->ShowDecorPanel(task);
     }
@@ -98,8 +96,8 @@ void DecorationManager::LogFirstSteps() const {
     if (DecorationsCompletedInThisSessions == 2) AnalyticsManager::LogBasicEvent("FIRST_10_SECONDTASK_FINISH");
 }
 
-void DecorationManager::HideOldDebris() { Area()->SetOldDebrisFromAreaVisiblity(false); }
+void DecorationManager::HideOldDebris() { ShownArea()->SetOldDebrisFromAreaVisiblity(false); }
 
-void DecorationManager::ShowShineOnAllPropsForPreview() { Area()->ShowShineOnNewProps(); }
+void DecorationManager::ShowShineOnAllPropsForPreview() { ShownArea()->ShowShineOnNewProps(); }
 
 }  // namespace Corvella::Scripts

@@ -24,7 +24,7 @@ void DecorationParticlesController::OnCreate() {
 }
 
 void DecorationParticlesController::SetDecorationParticles(Tasks::TaskID task) {
-    const auto* anchor = AreaLoaderManager::Instance->GetCurrentAreaController()->GetTaskIconDetails(task);
+    const auto* anchor = ShownArea()->GetTaskIconDetails(task);
     if (!anchor) return;
     object().SetPosition(anchor->IconPosition);
     (anchor->DecorationParticleAngles.Angled ? AppearAngledParticleObj : AppearParticleObj)->Play();

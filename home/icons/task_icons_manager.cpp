@@ -40,7 +40,7 @@ void TaskIconsManager::AddTodoIconOnMap(const std::vector<const TaskDataModel*>&
     if (!TaskIconPrefabObj || !TaskIconsArtObj) {
         return Log::Error("AddTodoIconOnMap: TaskIconPrefabObj or TaskIconsArtObj is not assigned.");
     }
-    if (!AreaLoaderManager::Instance->GetCurrentAreaController()) {
+    if (!ShownArea()) {
         return Log::Warning("AddTodoIconOnMap: CurrentAreaController is null.");
     }
     for (const TaskDataModel* row : rows) {
@@ -53,7 +53,7 @@ void TaskIconsManager::AddTodoIconOnMap(const std::vector<const TaskDataModel*>&
 }
 
 void TaskIconsManager::AddIcon(const TaskDataModel& row) {
-    const auto* anchor = AreaLoaderManager::Instance->GetCurrentAreaController()->GetTaskIconDetails(row.TaskID);
+    const auto* anchor = ShownArea()->GetTaskIconDetails(row.TaskID);
     if (!anchor) return Log::Warning("AddTodoIconOnMap: No TaskIconDetails found for TaskID {}.", NameOf(row.TaskID));
     const Ref<TaskIconUiManager> icon = Instantiate(*TaskIconPrefabObj, TaskIconsArtObj);
     if (!icon) return Log::Error("AddTodoIconOnMap: Failed to instantiate TaskIcon.");
@@ -62,7 +62,7 @@ void TaskIconsManager::AddIcon(const TaskDataModel& row) {
 }
 
 Sprite TaskIconsManager::IconOf(Tasks::TaskID task) const {
-    const Ref<MyAreaController> area = AreaLoaderManager::Instance->GetCurrentAreaController();
+    const Ref<MyAreaController> area = ShownArea();
     const DecorationTaskIconDataModel* anchor = area ? area->GetTaskIconDetails(task) : nullptr;
     const Sprite own =
         anchor ? LinqUtils::ElementAtOrDefault(IconTypeSprites, static_cast<int>(anchor->TaskIconType)) : Sprite();

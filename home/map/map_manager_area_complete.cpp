@@ -21,8 +21,6 @@ namespace {
 
 enum Phase { kPreview = 1, kGift, kRatingRequest, kAreaPage };
 
-Ref<MyAreaController> Area() { return AreaLoaderManager::Instance->GetCurrentAreaController(); }
-
 }  // namespace
 
 void MapManager::AreaCompleteSequenceResume(int phase) {
@@ -52,8 +50,8 @@ Routine MapManager::AreaCompleteSequenceStart() {
 }
 
 Routine MapManager::ShowAreaAsItWas() {
-    Area()->SetNewDebrisFromAreaVisiblity(false);
-    const float sweepSeconds = Area()->ShowPreviewToCleanDebris();
+    ShownArea()->SetNewDebrisFromAreaVisiblity(false);
+    const float sweepSeconds = ShownArea()->ShowPreviewToCleanDebris();
     CameraZoomController::Instance->ShowPreviewCameraEffect(true);
     SoundBase::Instance->PlayGraceVoiceOver(GRACEVOICEID::HEREISTHEPREVIEW);
     co_await Seconds(sweepSeconds);
@@ -61,7 +59,7 @@ Routine MapManager::ShowAreaAsItWas() {
     PlaySound(Sound::OnPreviewShow);
     HudController::Instance->ShowWhiteScreenFadeIn();
     co_await Seconds(1);
-    Area()->SetOldDebrisFromAreaVisiblity(false);
+    ShownArea()->SetOldDebrisFromAreaVisiblity(false);
     co_await Seconds(1);
 }
 
@@ -69,8 +67,8 @@ Routine MapManager::ShowAreaAsItIs() {
     PlaySound(Sound::AreaCompleted);
     CameraZoomController::Instance->ShowPreviewCameraEffect(false);
     DecorationParticlesController::Instance->SetStarFogFallingParticle(true);
-    const float appearSeconds = Area()->ShowNewAreaSeqAnimation();
-    Area()->SetNewDebrisFromAreaVisiblity(true);
+    const float appearSeconds = ShownArea()->ShowNewAreaSeqAnimation();
+    ShownArea()->SetNewDebrisFromAreaVisiblity(true);
     co_await Seconds(1);
     SoundBase::Instance->PlayPreviewGraceVoiceOver();
     co_await Seconds(appearSeconds);

@@ -24,7 +24,7 @@ void BluePrintManager::OnStart() {
 }
 
 void BluePrintManager::SetBluePrint() {
-    if (const auto area = AreaLoaderManager::Instance->GetCurrentAreaController()) {
+    if (const auto area = ShownArea()) {
         BluePrintImage->sprite = BluePrintDummyImage->sprite = area->BluePrintImage;
     }
 }

@@ -93,7 +93,7 @@ void ConversationUI::HideConversationCharacter(std::string_view name) {
 
 const std::vector<Sprite>& ConversationUI::ExpressionsOf(StoryCharacter character) const {
     if (character == StoryCharacter::Oliver) return OliverExpressions;
-    const Ref<MyAreaController> area = AreaLoaderManager::Instance->GetCurrentAreaController();
+    const Ref<MyAreaController> area = ShownArea();
     return character == StoryCharacter::Grace || !area ? GraceExpressions : area->ClientExpressions;
 }
 

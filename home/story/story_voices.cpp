@@ -16,42 +16,24 @@ Voice Named(std::string_view name, const std::array<Voice, N>& voices) {
     return voice == voices.end() ? Voice::SILENT : *voice;
 }
 
+// clang-format off
 GRACEVOICEID GraceVoice(std::string_view name) {
     using enum GRACEVOICEID;
-    return Named(name,
-                 std::array{ANGRY,      EXCITED, SAD,  GIGGILING, SURPRISE,       THINKING,          LAUGH,     IRITATE,
-                            DISAPPOINT, SCARED,  HEY,  YEAH,      AWESOME,        BEAUTIFUL,         FANTASTIC, WOW,
-                            NICE,       YES,     OKAY, HIMYNAME,  OURFIRSTCLIENT, HEREISTHEBLUEPRINT});
+    return Named(name, std::array{
+        ANGRY, EXCITED, SAD, GIGGILING, SURPRISE, THINKING, LAUGH, IRITATE, DISAPPOINT, SCARED, HEY, YEAH, AWESOME,
+        BEAUTIFUL, FANTASTIC, WOW, NICE, YES, OKAY, HIMYNAME, OURFIRSTCLIENT, HEREISTHEBLUEPRINT,
+    });
 }
 
 OLIVERVOICEID OliverVoice(std::string_view name) {
     using enum OLIVERVOICEID;
-    return Named(name, std::array{LAUGH,
-                                  DISAPPOINT,
-                                  THINKING,
-                                  SURPRISED,
-                                  GIGGLING_1,
-                                  GIGGLING_2,
-                                  YEAH,
-                                  NICE,
-                                  PERFECT,
-                                  NICECHOICE,
-                                  HELLO,
-                                  ATTRACTIVE,
-                                  SUPERB,
-                                  STUNNING,
-                                  DESIGNER,
-                                  EXCELLENT,
-                                  EXCITED,
-                                  OUTSTANDING,
-                                  YOULOOKLIKEALOVELY,
-                                  LETSGETSTARTED,
-                                  HEREISTHEBLUEPRINT,
-                                  HOPEYOULIKEIT,
-                                  THANKYOU,
-                                  ITSNICEMEETINGYOU,
-                                  WEAREGLADHELPING});
+    return Named(name, std::array{
+        LAUGH, DISAPPOINT, THINKING, SURPRISED, GIGGLING_1, GIGGLING_2, YEAH, NICE, PERFECT, NICECHOICE, HELLO,
+        ATTRACTIVE, SUPERB, STUNNING, DESIGNER, EXCELLENT, EXCITED, OUTSTANDING, YOULOOKLIKEALOVELY, LETSGETSTARTED,
+        HEREISTHEBLUEPRINT, HOPEYOULIKEIT, THANKYOU, ITSNICEMEETINGYOU, WEAREGLADHELPING,
+    });
 }
+// clang-format on
 
 }  // namespace
 

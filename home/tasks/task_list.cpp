@@ -1,6 +1,7 @@
 #include "home/tasks/task_list.h"
 
 #include <algorithm>
+#include <span>
 
 #include "core/singleton.h"
 

@@ -88,7 +88,6 @@ protected:
         return std::ranges::any_of(folder.Names(), [](const std::string& name) { return name.starts_with(kBundle); });
     }
 
-    static PlayerProgressData& Record() { return *PlayerProgressData::Instance; }
     static std::string Save() { return Services().files->Read(PlayerProgressData::GetFilePath()); }
     static AREAS Shown() { return MapManager::Instance->CurrentlyShowingAreaID; }
 

@@ -1,7 +1,6 @@
 #include "tests/home/home_test.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "core/save/save_file.h"
 #include "engine/scene/scenes.h"
@@ -53,12 +52,6 @@ void HomeTest::EnterAgain() {
     game->Wait(0.2);
     if (!MapManager::Instance->isMenuButtonsInputRestricted) MapManager::Instance->ShowMapSequenceOnPlayButtonClick();
     WaitFor([] { return !MapManager::Instance->isMenuButtonsInputRestricted; });
-}
-
-PlayerData HomeTest::Saved() const {
-    std::stringstream content;
-    content << std::ifstream(folder / kSaveFileName).rdbuf();
-    return DecodeRecord(content.str());
 }
 
 void HomeTest::TapThroughStory() {
@@ -115,10 +108,7 @@ void HomeTest::LongPress(Vec2 point) {
     game->Release();
 }
 
-Vec2 HomeTest::AnchorOf(TaskID task) {
-    return Driver::PointOf(
-        AreaLoaderManager::Instance->GetCurrentAreaController()->GetTaskIconDetails(task)->IconPosition);
-}
+Vec2 HomeTest::AnchorOf(TaskID task) { return Driver::PointOf(ShownArea()->GetTaskIconDetails(task)->IconPosition); }
 
 int HomeTest::Price(TaskID task) { return TaskList::Instance->GetRequiredStarForRespectiveTask(task); }
 

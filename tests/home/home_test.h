@@ -15,7 +15,6 @@ protected:
     /// Opens the map with this record, and waits for the entry sequence to end.
     void Enter(const PlayerData& record);
     void EnterAgain();
-    PlayerData Saved() const;
 
     void TapThroughStory();
     void SkipStory();
