@@ -48,10 +48,10 @@ void Engine::Handle(const platform::InputEvent& event) {
 void Engine::RunFrame(double seconds) {
     if (IsPaused()) return;
     application_.Announce();
-    const Ref<Object> interruption = Application::Interruption();
+    const Object* interruption = Application::Interruption();
     time_.Advance(seconds, application_.IsPaused());
-    interruption&& application_.IsPaused() ? RunInterruptedFrame(*interruption) : RunGameFrame();
-    FinishFrame();
+    interruption ? RunInterruptedFrame(*interruption) : RunGameFrame();
+    FinishFrame(interruption);
 }
 
 void Engine::RunGameFrame() {
@@ -78,9 +78,9 @@ void Engine::RunInterruptedFrame(const Object& screen) {
     world_.RunUpdates(&screen);
 }
 
-void Engine::FinishFrame() {
+void Engine::FinishFrame(const Object* interruption) {
     world_.DestroyDoomed();
-    world_.RunLateUpdates();
+    world_.RunLateUpdates(interruption);
     Canvas::FitAll();
     scheduler_.Sweep();
     world_.FreeDestroyed();

@@ -31,7 +31,7 @@ public:
 private:
     void RunGameFrame();
     void RunInterruptedFrame(const Object& screen);
-    void FinishFrame();
+    void FinishFrame(const Object* interruption);
 
     Application application_;
     Screen screen_;

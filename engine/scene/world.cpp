@@ -157,7 +157,7 @@ void World::RunUpdates(const Object* scope) {
     RunPhase(&TypeInfo::updates, &Component::OnUpdate, scope);
 }
 
-void World::RunLateUpdates() { RunPhase(&TypeInfo::updatesLate, &Component::OnLateUpdate, nullptr); }
+void World::RunLateUpdates(const Object* scope) { RunPhase(&TypeInfo::updatesLate, &Component::OnLateUpdate, scope); }
 
 void World::DestroyDoomed() {
     for (std::size_t i = 0; i < doomed_.size(); ++i) {

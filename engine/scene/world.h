@@ -36,7 +36,7 @@ public:
     void RunStarts(const Object* scope);
     void RunFixedUpdates();
     void RunUpdates(const Object* scope);
-    void RunLateUpdates();
+    void RunLateUpdates(const Object* scope);
     void DestroyDoomed();
     void FreeDestroyed() { destroyed_.clear(); }
 

@@ -128,6 +128,17 @@ TEST_F(Renovation, ADropAfterThePanelWasClosedStartsNothing) {
     Choose(1);
 }
 
+TEST_F(Renovation, TheBackKeyOnAnotherProgramsScreenDoesNotReachTheMap) {
+    Enter(Designer({A1_LIVING_WALL}));
+    Click("HudController::TaskButtonPressed");
+    game->host().standIns().shareSheet.Share({});
+    WaitFor([] { return Application::Interruption(); });
+    game->PressKey(platform::Key::Back);
+    game->Wait(0.5);
+    EXPECT_FALSE(Application::Interruption());
+    EXPECT_TRUE(TodoTasksUiController::Instance->isTodoPanelShowing());
+}
+
 TEST_F(Renovation, NothingChangesOrRepeatsAConfirmedChoice) {
     Enter(Designer({A1_LIVING_WALL}));
     DragIcon(A1_LIVING_WALL);
