@@ -46,7 +46,6 @@ public:
     /// Two capital letters, or nothing when the locale names no region.
     const std::string& Region() const { return region_; }
     std::string AppVersion() const;
-    std::string AppIdentifier() const { return "com.hollivar.game"; }
     /// Whether any network interface is up, the loopback included: only a request can tell more.
     bool InternetReachable() const;
     UtcTime UtcNow() const;

@@ -35,9 +35,7 @@ public:
     void Play();
     void Stop();
 
-    bool IsMuted() const { return muted_; }
     void SetMuted(bool muted);
-    float Volume() const { return volume_; }
     void SetVolume(float volume);
 
     void OnEnable() override;

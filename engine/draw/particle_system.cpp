@@ -29,7 +29,6 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("drag", &ParticleSystem::drag)
         .Field("rotation", &ParticleSystem::rotation)
         .Field("spin", &ParticleSystem::spin)
-        .Field("alongDirection", &ParticleSystem::alongDirection)
         .Operation("Play", &ParticleSystem::Play)
         .Operation("Stop", &ParticleSystem::Stop);
 }
@@ -100,7 +99,7 @@ ParticleSystem::Particle ParticleSystem::Emit(double birth, Vec2 origin) {
     return {.birth = birth,
             .lifetime = draw(lifetime),
             .size = draw(size),
-            .rotation = draw(rotation) + (alongDirection ? angle : 0),
+            .rotation = draw(rotation),
             .spin = draw(spin),
             .start = origin + inArea + Direction(angle) * draw(radius),
             .velocity = Direction(angle) * draw(speed),

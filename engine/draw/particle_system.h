@@ -51,7 +51,6 @@ public:
     float drag = 0;
     Vec2 rotation{};
     Vec2 spin{};
-    bool alongDirection = false;  ///< The picture's x axis points the way it was thrown.
 
 private:
     struct Particle {

@@ -30,7 +30,7 @@ void Input::BeginFrame() {
     for (auto& [finger, touch] : otherFingers_) touch.delta = {};
     wheelSpread_ = 0;
     wheelPinchLeft_ -= Time::UnscaledDelta();
-    if (const auto typing = Typing()) typing->enterPressed = false;
+    if (const auto typing = keyboard_.lock()) typing->enterPressed = false;
 
     const auto take = [this](const auto& event) {
         if constexpr (requires { Take(event); }) return Take(event);
@@ -86,7 +86,7 @@ bool Input::Take(const platform::PinchEvent& event) {
 
 bool Input::Take(const platform::KeyEvent& event) {
     key_ = event.key;
-    const auto typing = Typing();
+    const auto typing = keyboard_.lock();
     if (!typing) return false;
     typing->enterPressed = key_ == Key::Enter;
     if (key_ == Key::Backspace && !typing->text.empty()) {
@@ -98,13 +98,8 @@ bool Input::Take(const platform::KeyEvent& event) {
 }
 
 bool Input::Take(const platform::TextEvent& event) {
-    if (const auto typing = Typing()) typing->text += event.text;
+    if (const auto typing = keyboard_.lock()) typing->text += event.text;
     return true;
-}
-
-std::shared_ptr<KeyboardSession> Input::Typing() const {
-    auto session = keyboard_.lock();
-    return session && session->isOpen ? session : nullptr;
 }
 
 }  // namespace engine

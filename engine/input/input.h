@@ -14,10 +14,9 @@ namespace engine {
 
 using platform::Key;
 
-/// What the player is typing, for as long as it is open.
+/// What the player is typing, for as long as it is held.
 struct KeyboardSession {
     std::string text;
-    bool isOpen = true;
     bool enterPressed = false;  ///< In this frame.
 };
 
@@ -25,7 +24,6 @@ struct KeyboardSession {
 class Input : public Subsystem<Input> {
 public:
     static bool PointerWentDown() { return Get().wentDown_; }
-    static bool PointerWentUp() { return Get().wentUp_; }
     static bool PointerIsDown() { return Get().isDown_; }
     static Vec2 PointerPosition() { return Get().pointer_.position; }
     /// The fingers on the screen. A held mouse button is one, and the wheel is two for a moment.
@@ -36,7 +34,7 @@ public:
     static Ref<Object> Raycast(Vec2 screenPoint) { return Get().router_.Raycast(screenPoint); }
     static Ref<Object> TapTarget(Vec2 screenPoint) { return Get().router_.TapTarget(screenPoint); }
 
-    /// Typing goes to the session until it is closed or dropped.
+    /// Typing goes to the session until it is dropped.
     static std::shared_ptr<KeyboardSession> OpenKeyboard(std::string text);
 
     void Queue(const platform::InputEvent& event) { queue_.push_back(event); }
@@ -51,7 +49,6 @@ private:
     bool Take(const platform::PinchEvent& event);
     bool Take(const platform::KeyEvent& event);
     bool Take(const platform::TextEvent& event);
-    std::shared_ptr<KeyboardSession> Typing() const;
     void Route();
 
     std::deque<platform::InputEvent> queue_;

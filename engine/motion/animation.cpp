@@ -54,18 +54,6 @@ Tween& Animation::Move(Vec2 world, float seconds) const {
     return Change(Tween::kX | Tween::kY, world, seconds, &Object::Position, &Object::SetPosition);
 }
 
-Tween& Animation::MoveX(float world, float seconds) const {
-    return Change(
-        Tween::kX, world, seconds, [](Object& o) { return o.Position().x; },
-        [](Object& o, float x) { o.SetPosition(Vec2(x, o.Position().y)); });
-}
-
-Tween& Animation::MoveY(float world, float seconds) const {
-    return Change(
-        Tween::kY, world, seconds, [](Object& o) { return o.Position().y; },
-        [](Object& o, float y) { o.SetPosition(Vec2(o.Position().x, y)); });
-}
-
 Tween& Animation::LocalMove(Vec2 local, float seconds) const {
     return Change(Tween::kX | Tween::kY, local, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
 }
@@ -101,12 +89,6 @@ Tween& Animation::Rotate(float degrees, float seconds) const {
 
 Tween& Animation::Fade(float opacity, float seconds) const {
     return Change(Tween::kColor, opacity, seconds, &Opacity, &SetOpacity);
-}
-
-Tween& Animation::Tint(Color color, float seconds) const {
-    return Change(
-        Tween::kColor, color, seconds, [](Object& o) { return o.Get<Drawable>()->color; },
-        [](Object& o, Color c) { o.Get<Drawable>()->color = c; });
 }
 
 Tween& Animation::Value(float from, float to, float seconds, std::function<void(float)> set) const {

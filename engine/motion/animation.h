@@ -15,8 +15,6 @@ public:
     Animation(const Trackable& owner, Object& target) : owner_(owner), target_(target) {}
 
     Tween& Move(Vec2 world, float seconds) const;
-    Tween& MoveX(float world, float seconds) const;
-    Tween& MoveY(float world, float seconds) const;
     Tween& LocalMove(Vec2 local, float seconds) const;
     Tween& LocalMoveX(float local, float seconds) const;
     Tween& LocalMoveY(float local, float seconds) const;
@@ -28,7 +26,6 @@ public:
     Tween& Rotate(float degrees, float seconds) const;
     /// See `Opacity`.
     Tween& Fade(float opacity, float seconds) const;
-    Tween& Tint(Color color, float seconds) const;
     Tween& Value(float from, float to, float seconds, std::function<void(float)> set) const;
 
     // These displace only the picture.

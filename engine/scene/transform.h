@@ -46,7 +46,6 @@ public:
     Affine LocalToWorld() const { return ParentToWorld() * LocalToParent(ParentRect()); }
     Affine ParentToWorld() const { return parent_ ? parent_->LocalToWorld() : Affine{}; }
 
-    const std::optional<Frame>& GetFrame() const { return frame_; }
     Frame& EditFrame() { return frame_ ? *frame_ : frame_.emplace(); }
     Rect LocalRect() const { return RectWithin(ParentRect()); }
     Rect WorldRect() const { return LocalToWorld().Bounds(LocalRect()); }

@@ -11,7 +11,6 @@ void Image::Describe(Type<Image>& type) {
         .Field("fit", &Image::fit)
         .Field("borderScale", &Image::borderScale)
         .Field("fillAmount", &Image::fillAmount)
-        .Field("fillFrom", &Image::fillFrom)
         .Field("raycastTarget", &Image::raycastTarget);
 }
 
@@ -49,15 +48,6 @@ Rect Image::Fitted(const Rect& rect) const {
     return Rect::Around(rect.Center(), sprite->size * scale);
 }
 
-Rect Image::Filled(const Rect& rect) const {
-    const float amount = Clamp01(fillAmount);
-    switch (fillFrom) {
-        case FillFrom::Left: return {rect.min, rect.PointAt({amount, 1})};
-        case FillFrom::Right: return {rect.PointAt({1 - amount, 0}), rect.max};
-        case FillFrom::Bottom: return {rect.min, rect.PointAt({1, amount})};
-        case FillFrom::Top: break;
-    }
-    return {rect.PointAt({0, 1 - amount}), rect.max};
-}
+Rect Image::Filled(const Rect& rect) const { return {rect.min, rect.PointAt({Clamp01(fillAmount), 1})}; }
 
 }  // namespace engine

@@ -10,8 +10,6 @@ namespace engine {
 class Image : public Drawable {
 public:
     enum class Fit { Contain, Cover, Stretch, Tile };
-    /// The side from which `fillAmount` of it shows.
-    enum class FillFrom { Left, Right, Bottom, Top };
 
     static void Describe(Type<Image>& type);
 
@@ -24,9 +22,8 @@ public:
     Sprite sprite;
     Fit fit = Fit::Contain;
     float borderScale = 1;
-    float fillAmount = 1;
-    FillFrom fillFrom = FillFrom::Left;
-    Vec2 tileOffset{};  ///< In tiles.
+    float fillAmount = 1;  ///< How much of it shows, from the left.
+    Vec2 tileOffset{};     ///< In tiles.
     bool raycastTarget = false;
 
 private:

@@ -2,7 +2,6 @@
 
 namespace platform::InstallPaths {
 
-std::string SourceRoot() { return HOLLIVAR_SOURCE_DIR; }
 std::string Content() { return HOLLIVAR_SOURCE_DIR "/content"; }
 std::string BakedContent() { return HOLLIVAR_BAKED_DIR "/content"; }
 std::string Host() { return HOLLIVAR_BAKED_DIR "/host"; }

@@ -5,7 +5,6 @@
 /// Where this build's own files are. No path ends in a slash.
 namespace platform::InstallPaths {
 
-std::string SourceRoot();
 /// The content that is written by hand.
 std::string Content();
 /// The content that the build bakes.
