@@ -10,25 +10,19 @@ namespace {
 static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
               offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
-/// Software OpenGL draws this byte order about a tenth faster than that of a `Pixel`.
-constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
-
 class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Renderer* renderer, PixelSize size, SDL_TextureAccess access)
         : texture_(sdl::Own<SDL_DestroyTexture>(
-              SDL_CreateTexture(renderer, kTextureFormat, access, size.width, size.height), "create a texture")) {
+              SDL_CreateTexture(renderer, sdl::kPixelFormat, access, size.width, size.height), "create a texture")) {
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
     }
 
     void Update(int x, int y, const Bitmap& bitmap) override {
         if (bitmap.pixels.empty()) return;
         const SDL_Rect area{x, y, bitmap.size.width, bitmap.size.height};
-        const int pitch = sdl::PitchOf(bitmap);
-        std::vector<Uint32> texels(bitmap.pixels.size());
-        SDL_ConvertPixels(area.w, area.h, sdl::kPixelFormat, bitmap.pixels.data(), pitch, kTextureFormat, texels.data(),
-                          pitch);
-        sdl::Require(SDL_UpdateTexture(texture_.get(), &area, texels.data(), pitch) == 0, "fill a texture");
+        const int status = SDL_UpdateTexture(texture_.get(), &area, bitmap.pixels.data(), sdl::PitchOf(bitmap));
+        sdl::Require(status == 0, "fill a texture");
     }
 
     static SDL_Texture* Of(Texture* texture) {

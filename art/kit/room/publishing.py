@@ -50,6 +50,7 @@ TURNED_CARDS = (4, 6)  # The area page turns these back.
 CARD_VIEW = Bounds(100, -40, 1180, 770)
 HOST = "host/hollivar/android"
 SURFACE_SCALE = 1.5
+SHELL_SCALE = 1  # The largest picture, and soon covered: at a finer scale it would hold up every return to the map.
 BLUR_REACH = 50
 MASK_CELL = 16
 MASK_OPACITY = 200  # Above that of any shadow or glow.
@@ -66,7 +67,7 @@ def _add_sprite(sheet, name, drawing, **options):
 
 def _add_pictures(sheet, room):
     x, y = FRAME.centre
-    sheet.add("shell", at(-x, -y, room.shell.paint(room.number)), frame=centred(*CANVAS.size), scale=SURFACE_SCALE)
+    sheet.add("shell", at(-x, -y, room.shell.paint(room.number)), frame=centred(*CANVAS.size), scale=SHELL_SCALE)
     sheet.add("blueprint", blueprint.blueprint(room), frame=(0, 0, *blueprint.SIZE), scale=SURFACE_SCALE)
     for item in room.fixtures + room.debris:
         _add_sprite(sheet, item.name.lower(), item.drawing)
