@@ -73,7 +73,10 @@ const Rule kRules[]{
     {"Stone", kNever, kNever, true},
     {"HandwashBubbles", 1, 2, true},
     {"LightingSeries", 1, 2, true},
+    {"JellySpreading", 1, 2, true},
     {"Aquarium", kNever, kNever, false},
+    {"DuckBubble", kNever, kNever, false},
+    {"BalloonPump", kNever, kNever, false},
     {"BalloonPump", kNever, kNever, false},
     {"DuckBubble", kNever, kNever, false},
     {"Crate", 2, 2, false, R"(, "layer": 2)"},
@@ -103,6 +106,20 @@ TEST_F(Obstacles, AStandCountsInFullWhenItIsEmptied) {
             Tap(2, 7);
         }
         EXPECT_EQ(Remaining(), 0) << piece;
+    }
+}
+
+TEST_F(Obstacles, ACageTakesTheHitThatWouldHaveClearedItsPiece) {
+    for (const std::string piece :
+         {"ButterFly", "BirdHouse", "BirdCage", "CanStack", "BottlesBox", "BottlesBoxSingle"}) {
+        StartWith({"__yy", "X+rr", "++gg"}, piece, 99, R"(, "overlay": "Cage")");
+        const Ref<Item> caged = At(0, 1)->UntilPooled();
+        for (int hits = 0; CountOverlays() > 0 && hits < 20; ++hits) {
+            ++level().moveCounter;
+            caged->DestroyItemStart({});
+        }
+        EXPECT_EQ(CountOverlays(), 0) << piece;
+        ASSERT_TRUE(caged) << piece;
     }
 }
 
