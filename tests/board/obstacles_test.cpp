@@ -75,8 +75,6 @@ const Rule kRules[]{
     {"LightingSeries", 1, 2, true},
     {"JellySpreading", 1, 2, true},
     {"Aquarium", kNever, kNever, false},
-    {"DuckBubble", kNever, kNever, false},
-    {"BalloonPump", kNever, kNever, false},
     {"BalloonPump", kNever, kNever, false},
     {"DuckBubble", kNever, kNever, false},
     {"Crate", 2, 2, false, R"(, "layer": 2)"},
