@@ -38,6 +38,7 @@ constexpr std::string_view kDismissals[]{
     "TaskIconUiManager::CloseTaskIconPanel",
     "Close",
     "Outside",
+    "Tabs/Tab3",
 };
 
 constexpr std::string_view kToMap[]{"Popup::QuitLevel", "LevelManager::SetGameover", "Outside", "Gear"};
