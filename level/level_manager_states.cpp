@@ -21,7 +21,22 @@ namespace {
 constexpr int kBoosterCandidates = 10;
 
 bool CanTakeBooster(const Ref<Item>& item) {
-    return !item->bonus && !item->overlapItem() && item->object().Get<ItemTypeChanger>();
+    return item && !item->bonus && !item->overlapItem() && item->object().Get<ItemTypeChanger>();
+}
+
+/// The first piece in a row and a column of its own, or when there is none, the first piece.
+Ref<Item> TakeApartFrom(const std::vector<Vec2i>& taken, std::vector<Ref<Item>>& pieces) {
+    if (pieces.empty()) return nullptr;
+    const auto isApart = [&](const Ref<Item>& piece) {
+        return std::ranges::none_of(taken,
+                                    [&](Vec2i cell) { return cell.x == piece->pos.x || cell.y == piece->pos.y; });
+    };
+    // The draw keeps pieces apart only for as long as it can, so the last of them may share a line.
+    const auto apart = std::ranges::find_if(pieces, isApart);
+    const auto chosen = apart == pieces.end() ? pieces.begin() : apart;
+    const Ref<Item> piece = *chosen;
+    pieces.erase(chosen);
+    return piece;
 }
 
 void PlaceBooster(BoostType booster, ItemTypeChanger& piece) {
@@ -100,12 +115,19 @@ Routine LevelManager::SetBoosts() {
     boostSetup = true;
     // Taken at once, so that leaving the level meanwhile does not carry them into the next.
     const std::vector<BoostType> boosters = std::exchange(GameManager::Instance->boostTypes, {});
-    for (const BoostType booster : boosters | std::views::take(kBoosterCandidates)) {
-        // Chosen one at a time, as the player may already be blasting pieces.
-        std::vector<Ref<Item>> pieces = field->GetRandomItems(kBoosterCandidates, true, true);
-        const auto piece = std::ranges::find_if(pieces, CanTakeBooster);
-        if (piece == pieces.end()) break;
-        PlaceBooster(booster, *(*piece)->object().Get<ItemTypeChanger>());
+    std::vector<Ref<Item>> pieces = field->GetRandomItems(kBoosterCandidates, true, true);
+    std::erase_if(pieces, std::not_fn(CanTakeBooster));
+    Random::Game().Shuffle(pieces);
+    pieces.resize(std::min(pieces.size(), 2 * boosters.size()));
+
+    std::vector<Vec2i> taken;
+    for (const BoostType booster : boosters) {
+        // The player may be blasting pieces meanwhile.
+        std::erase_if(pieces, std::not_fn(CanTakeBooster));
+        const Ref<Item> piece = TakeApartFrom(taken, pieces);
+        if (!piece) break;
+        taken.push_back(piece->pos);
+        PlaceBooster(booster, *piece->object().Get<ItemTypeChanger>());
         co_await Seconds(0.4f);
     }
 }

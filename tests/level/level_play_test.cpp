@@ -121,6 +121,36 @@ TEST_F(LevelPlay, ChosenBoostersAppearOnceAsFarAsThereIsRoom) {
     EXPECT_TRUE(GameManager::Instance->boostTypes.empty());
 }
 
+TEST_F(LevelPlay, ChosenBoostersNeverShareARowOrAColumn) {
+    // clang-format off
+    const Rows framed{".........",
+                      ".........",
+                      ".........",
+                      "2.OOOOO.2",
+                      "2.O...O.2",
+                      "2.O._.O.2",
+                      "2.O...O.2",
+                      "3.OOOOO.3",
+                      "311111113"};
+    // clang-format on
+    for (int seed = 1; seed <= 32; ++seed) {
+        configure = [seed](DriverOptions& options) { options.seed = seed; };
+        Start(framed, {.more = R"("colors": 3)"},
+              [] { GameManager::Instance->boostTypes.assign(3, BoostType::Rocket); });
+        WaitFor([] { return CountPieces("Rocket") == 3; });
+        std::vector<Vec2i> rockets;
+        for (const PieceState& piece : Now().pieces) {
+            if (piece.name == "Rocket") rockets.push_back(piece.cell);
+        }
+        for (std::size_t i = 0; i < rockets.size(); ++i) {
+            for (std::size_t j = i + 1; j < rockets.size(); ++j) {
+                EXPECT_TRUE(rockets[i].x != rockets[j].x && rockets[i].y != rockets[j].y) << fmt::format(
+                    "seed {}: ({}, {}) and ({}, {})", seed, rockets[i].x, rockets[i].y, rockets[j].x, rockets[j].y);
+            }
+        }
+    }
+}
+
 TEST_F(LevelPlay, AWinPaysForSpareMovesWhetherOrNotItsShowIsSkipped) {
     for (const bool skip : {false, true}) {
         Start(kTwoPairs, {.moves = 4, .reds = 2}, [] { Record().SetHearts(2); });
