@@ -28,9 +28,7 @@ Routine Bomb::AnimateBombBomb(Ref<BonusItem> partner, Callback callback, float t
     PlaySound(Sound::WaveBombFlash);
     Field& field = *Field::Instance;
     const Ref<Object> effect = ReplacePairByEffect(*this, *partner, "DoubleBonusPrefabs/BombBomb");
-    const Ref<Object> bigBomb = effect->Find("Bomb");
-    Animate(*bigBomb).Shake({0.1f, 0.1f}, 0.8f, 30).Looping(Loop::PingPong);
-    field.BlockColumns(pos.x, kReach + 1, *bigBomb);
+    Animate(*effect->Find("Bomb")).Shake({0.1f, 0.1f}, 0.8f, 30).Looping(Loop::PingPong);
     for (Item* item : field.GetItemsAround(pos, kReach)) {
         if (item->explodable) item->Shiver(20, 1);
     }
