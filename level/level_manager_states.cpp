@@ -115,6 +115,7 @@ Routine LevelManager::SetBoosts() {
     boostSetup = true;
     // Taken at once, so that leaving the level meanwhile does not carry them into the next.
     const std::vector<BoostType> boosters = std::exchange(GameManager::Instance->boostTypes, {});
+    if (boosters.empty()) co_return;  // Without a draw, so that the board's chance goes on as it would.
     std::vector<Ref<Item>> pieces = field->GetRandomItems(kBoosterCandidates, true, true);
     std::erase_if(pieces, std::not_fn(CanTakeBooster));
     Random::Game().Shuffle(pieces);
