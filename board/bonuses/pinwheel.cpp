@@ -40,6 +40,9 @@ void Pinwheel::OnCreate() {
 
 void Pinwheel::OnEnable() {
     rotateSpeed = saveRotateSpeed;
+    // A sweep cut short leaves its circle behind.
+    CircleColliderRef->radius = 0;
+    CircleColliderRef->SetEnabled(false);
     BonusItem::OnEnable();
 }
 
@@ -73,12 +76,12 @@ Routine Pinwheel::ActivationEffect(Callback callback, Ref<BonusItem> partner) {
     const Latch::Hold noTaps(LevelManager::Instance->isInputRestrictedDueToBoosterOperations);
     created_.clear();
     Rise();
-    // Out of sight, the partner holds its cell, so that no piece is falling when the lightning comes for it.
-    if (partner) Animate(*partner).Scale(0, 1).With(Ease::InBack);
-
     if (partner && partner->type == BonusItemTypes::Pinwheel) {
-        co_await SweepBoard();
+        co_await SweepBoard(partner);
+        partner = nullptr;  // It has left the board.
     } else {
+        // Out of sight, the partner holds its cell, so that no piece is falling when the lightning comes for it.
+        if (partner) Animate(*partner).Scale(0, 1).With(Ease::InBack);
         co_await StrikeOwnColor(partner);
     }
     Field::Instance->PinwheelEffectFinish(created_, *this, partner);
@@ -146,7 +149,7 @@ void Pinwheel::CreateLightning(Vec2 from, Vec2 to) {
 
 void Pinwheel::ExplosionEffect(Vec2 position) { ObjectPooler::Instance->ShowEffect("firework", position); }
 
-Routine Pinwheel::SweepBoard() {
+Routine Pinwheel::SweepBoard(Ref<BonusItem> partner) {
     constexpr std::array kVaneColors{2, 5, 0, 4, 3, 1};
     LevelManager& level = *LevelManager::Instance;
     Field& field = *Field::Instance;
@@ -158,9 +161,12 @@ Routine Pinwheel::SweepBoard() {
     SpinParticleEffectObj->SetActive(true);
     co_await Seconds(2.2f);
 
+    if (partner) partner->DestroyItemFinish();
     WaveParticleEffectOBj->SetActive(true);
     const Latch::Hold noFalls(level.pinWheelOperationOver);
     Log::Info("LevelManager.Instance.pinWheelOperationOver True");
+    CircleCollider& circle = *CircleColliderRef;
+    circle.SetEnabled(true);
     co_await Seconds(0.8f);
 
     SpinParticleEffectObj->SetActive(false);
@@ -169,27 +175,26 @@ Routine Pinwheel::SweepBoard() {
     PlaySound(Sound::WaveBombFlash);
     co_await GrowCircle();
 
+    circle.SetEnabled(false);  // Sweeping out to where it has grown.
+    circle.radius = 0;
     WaveParticleEffectOBj->SetActive(false);
     Log::Info("** LevelManager.Instance.pinWheelOperationOver False");
 }
 
 Routine Pinwheel::GrowCircle() {
-    constexpr float kLastStep = 10, kWholeBoard = 40;
+    constexpr float kSteppedRadius = 10, kWholeBoard = 20;
     CircleCollider& circle = *CircleColliderRef;
-    circle.radius = 0;
-    circle.SetEnabled(true);
-    while (++circle.radius < kLastStep) co_await Seconds(0.1f);
-    circle.radius = kWholeBoard;
+    while (circle.radius < kWholeBoard) {
+        ++circle.radius;
+        if (circle.radius < kSteppedRadius) co_await Seconds(0.1f);
+    }
     co_await NextFrame();
-    circle.SetEnabled(false);
 }
 
 void Pinwheel::OnTriggerEnter(Collider& other) {
     const Ref<Item> item = other.object().Get<Item>();
     if (!item || item->destroyOnBottomRow) return;
-    // A cell with a piece and an overlay has two colliders, and takes one hit.
     const Ref<OverlapItem> overlay = item->overlapItem();
-    if (item == overlay && overlay->ItemUnder()) return;
     overlay ? overlay->DestroyItemStart({}) : item->DestroyItemStart({.destroyAround = true});
 }
 

@@ -34,7 +34,7 @@ private:
     Routine StrikeOwnColor(Ref<BonusItem> partner);
     void Electrify(Item& target);
     void Convert(Item& target, const BonusItem& partner);
-    Routine SweepBoard();
+    Routine SweepBoard(Ref<BonusItem> partner);
     Routine GrowCircle();
 
     Ref<Object> childTransform;

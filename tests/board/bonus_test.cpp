@@ -141,6 +141,20 @@ TEST_P(AtAnyFrameRate, PinwheelTurnsItsColourIntoItsPartnerAndFiresEachCopyOnce)
     EXPECT_FALSE(field().HasTappableBonus());
 }
 
+TEST_P(AtAnyFrameRate, TwoPinwheelsTakeEveryCageButNoToy) {
+    // Nothing beside the caged toy breaks, so only the circle can reach its cage.
+    Start({"@@y_",  //
+           "gbTC"},
+          {.legend = R"({"T": {"piece": "Ingredient"}, "C": {"piece": "Ingredient", "overlay": "Cage"}})"});
+    Touch(0, 0);
+    WaitFor([] { return !At(1, 0); });
+    EXPECT_TRUE(At(0, 0)) << "the partner leaves first";
+    Settle();
+    EXPECT_FALSE(field().GetOverlap({3, 1}));
+    // The toy that the cage held on the bottom row is collected.
+    EXPECT_EQ(Cleared(), (Cells{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {3, 1}}));
+}
+
 using Bonuses = BoardTest;
 
 TEST_F(Bonuses, EveryKindAndPairReportsItsCompletionOnce) {
