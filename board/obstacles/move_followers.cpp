@@ -110,7 +110,8 @@ void ButterFly::OnAfterMove() {
 
 void JellySpreading::DestroyItemStart(const Hit& hit) {
     jellyDestroyed = true;
-    SoundBase::Instance->PlayLimitSound(SoundBase::Instance->HitVariations.at(0));
+    // A blast beside it hits it twice, and two tiles of a group may each be beside it.
+    if (!WasHitThisMove()) SoundBase::Instance->PlayOneShot(SoundBase::Instance->HitVariations.at(0));
     Item::DestroyItemStart(hit);
 }
 

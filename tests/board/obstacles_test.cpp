@@ -146,6 +146,14 @@ TEST_F(Obstacles, JellySpreadsOnlyAfterAMoveThatSparedIt) {
     EXPECT_EQ(Remaining(), 2);
 }
 
+TEST_F(Obstacles, EachJellyThatAGroupHitsIsHeardOnce) {
+    StartWith({"XrX",  //
+               "rry"},
+              "JellySpreading");
+    Tap(1, 1);
+    EXPECT_EQ(TimesPlayed("Effects/HitVariations_1"), 2);
+}
+
 TEST_F(Obstacles, ABoardOnWhichNoTwoTilesCanTouchIsLostAndNotRecolouredForEver) {
     StartWith({"XXX", "rXy"}, "JellySpreading");
     WaitFor([] { return level().GetGameState() == GameState::GameOver; }, 10);
