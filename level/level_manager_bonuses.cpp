@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kGatherSeconds = 0.4f;
 constexpr float kPullSeconds = 0.2f;
+constexpr float kPunchDelay = 0.2f;
 
 /// The first of the strongest bonuses, leaving one out.
 Ref<Item> Strongest(const std::vector<Ref<Item>>& bonuses, const Item* except) {
@@ -50,10 +51,11 @@ Routine LevelManager::GatherGroup(Ref<Item> tapped, std::vector<Ref<Item>> group
 
     const Vec2i center = tapped->pos;
     std::vector<Ref<Task>> flights;
-    for (const Ref<Item>& piece : group) flights.push_back(Gather(*piece, tapped->object().Position()));
-    co_await Seconds(kGatherSeconds / 2);
-    field->FieldPunchEffectAtPos(center);
-    co_await Seconds(kGatherSeconds / 2);
+    for (const Ref<Item>& piece : group) {
+        flights.push_back(Gather(*piece, tapped->object().Position()));
+        CallAfter(kPunchDelay, [this, center] { field->FieldPunchEffectAtPos(center); });
+    }
+    co_await Seconds(kGatherSeconds);
     for (const Ref<Task> flight : flights) co_await Finished(flight);
 }
 
