@@ -165,11 +165,13 @@ void LevelManager::AddCoinFlyRewardCoins(int RewardValue_) {
     DisplayDummyFinalCoinRewards += RewardValue_;
     ShowRewardGrowth();
     PlaySound(Sound::ObjectiveCountIncrement, 0.6f);
+    // Much more, and the star covers the level's name and pushes its amount under the moves.
     Animate(*CoinsHolderHUDobj).PunchScale(Vec2(0.2f), 0.7f);
 }
 
 void LevelManager::ShowRewardGrowth() {
-    MovesToCoinTextUI->SetValue(DisplayDummyFinalCoinRewards);
+    // A counter of no currency counts from what it shows toward the amount itself.
+    MovesToCoinTextUI->UpdateReward(DisplayDummyFinalCoinRewards);
     if (const Ref<Object> effect = CoinsHolderHUDobj->Child(0)) effect->Get<ParticleSystem>()->Play();
 }
 

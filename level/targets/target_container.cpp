@@ -47,8 +47,7 @@ Routine TargetContainer::PrepareTargets() {
     if (TargetLocation != OBJECTIVE_BANNER) co_return AddTargets(Field::Instance->targets);
 
     co_await Seconds(0.5f);
-    // The banner comes back after a bonus tutorial, when the level is under way.
-    AddTargets(RemainingTargets());
+    AddTargets(Field::Instance->targets);
     co_await Seconds(1.4f);
     HideTargets();
 }

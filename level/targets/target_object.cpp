@@ -171,7 +171,7 @@ void TargetObject::CountLanding() {
 
 void TargetObject::CheerLanding() {
     if (LevelManager::Instance->isPinWheelBoosterInProgress) return;
-    Animate(*image).PunchScale(Vec2(0.3f), 0.5f);
+    Animate(*image).PunchScale(Vec2(0.3f), 0.5f);  // Much more, and it spills over its panel.
     PlaySound(Sound::ObjectiveCountIncrement, 0.6f);
     if (CollectionParticleEffect) CollectionParticleEffect->Play();
 }

@@ -110,6 +110,17 @@ TEST_F(Winning, TheBannersCoinsCountAtAnyFrameRate) {
     EXPECT_TRUE(Shows("1030"));
 }
 
+TEST_F(Winning, TheRewardCountsUpToEachCoinThatLands) {
+    Win();
+    std::set<int> shown;
+    while (Manager().GetGameState() != GameState::Win) {
+        shown.insert(Manager().MovesToCoinTextUI->value);
+        game->RunFrame();
+    }
+    EXPECT_TRUE(std::ranges::any_of(shown, [](int amount) { return amount % 10 != 0; }));
+    EXPECT_EQ(*shown.rbegin(), 530);
+}
+
 TEST_F(Winning, SkippingAtAnyMomentEndsOnTheResultAtNormalSpeed) {
     for (const double delay : {0.0, 0.4, 1.2, 1.7, 2.2, 2.6, 3.2}) {
         SCOPED_TRACE(delay);
