@@ -165,8 +165,8 @@ void LevelManager::AddCoinFlyRewardCoins(int RewardValue_) {
     DisplayDummyFinalCoinRewards += RewardValue_;
     ShowRewardGrowth();
     PlaySound(Sound::ObjectiveCountIncrement, 0.6f);
-    // Much more, and the star covers the level's name and pushes its amount under the moves.
-    Animate(*CoinsHolderHUDobj).PunchScale(Vec2(0.2f), 0.7f);
+    // It swells to 1.4 times its size. Much more, and the star covers the level's name and hides its amount.
+    Animate(*CoinsHolderHUDobj).PunchScale(Vec2(0.35f), 0.7f);
 }
 
 void LevelManager::ShowRewardGrowth() {
