@@ -24,6 +24,15 @@ bool CanTakeBooster(const Ref<Item>& item) {
     return item && !item->bonus && !item->overlapItem() && item->object().Get<ItemTypeChanger>();
 }
 
+/// Twice as many plain pieces as there are boosters, or fewer, in rows and columns of their own as far as possible.
+std::vector<Ref<Item>> DrawBoosterPieces(const Field& field, std::size_t boosters) {
+    std::vector<Ref<Item>> pieces = field.GetRandomItems(kBoosterCandidates, true, true);
+    std::erase_if(pieces, std::not_fn(CanTakeBooster));
+    Random::Game().Shuffle(pieces);
+    pieces.resize(std::min(pieces.size(), 2 * boosters));
+    return pieces;
+}
+
 /// The first piece in a row and a column of its own, or when there is none, the first piece.
 Ref<Item> TakeApartFrom(const std::vector<Vec2i>& taken, std::vector<Ref<Item>>& pieces) {
     if (pieces.empty()) return nullptr;
@@ -116,15 +125,13 @@ Routine LevelManager::SetBoosts() {
     // Taken at once, so that leaving the level meanwhile does not carry them into the next.
     const std::vector<BoostType> boosters = std::exchange(GameManager::Instance->boostTypes, {});
     if (boosters.empty()) co_return;  // Without a draw, so that the board's chance goes on as it would.
-    std::vector<Ref<Item>> pieces = field->GetRandomItems(kBoosterCandidates, true, true);
-    std::erase_if(pieces, std::not_fn(CanTakeBooster));
-    Random::Game().Shuffle(pieces);
-    pieces.resize(std::min(pieces.size(), 2 * boosters.size()));
+    std::vector<Ref<Item>> pieces = DrawBoosterPieces(*field, boosters.size());
 
     std::vector<Vec2i> taken;
     for (const BoostType booster : boosters) {
-        // The player may be blasting pieces meanwhile.
+        // The player may be blasting pieces meanwhile, and a booster that was paid for must not be lost.
         std::erase_if(pieces, std::not_fn(CanTakeBooster));
+        if (pieces.empty()) pieces = DrawBoosterPieces(*field, boosters.size() - taken.size());
         const Ref<Item> piece = TakeApartFrom(taken, pieces);
         if (!piece) break;
         taken.push_back(piece->pos);

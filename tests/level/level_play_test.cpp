@@ -121,6 +121,14 @@ TEST_F(LevelPlay, ChosenBoostersAppearOnceAsFarAsThereIsRoom) {
     EXPECT_TRUE(GameManager::Instance->boostTypes.empty());
 }
 
+TEST_F(LevelPlay, ChosenBoostersAreNotLostWhenTheirPiecesGoFirst) {
+    Start({"rgby", "gbyr"}, {}, [] { GameManager::Instance->boostTypes.assign(3, BoostType::Bomb); });
+    for (const Ref<Item>& piece : Field::Instance->GetItems()) {
+        if (!piece->bonus) piece->PutBackIntoPool();
+    }
+    WaitFor([] { return CountPieces("Bomb") == 3; }, 3);
+}
+
 TEST_F(LevelPlay, ChosenBoostersNeverShareARowOrAColumn) {
     // clang-format off
     const Rows framed{".........",
