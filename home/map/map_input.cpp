@@ -28,8 +28,8 @@ bool IsPointerOverInterface() {
 
 bool IsMapFree() {
     const MapManager& map = *MapManager::Instance;
-    return !map.isMapInputRestricted && !map.isMenuButtonsInputRestricted &&
-           !DecorationManager::Instance->IsDecorating() && !ConversationManager::Instance->isConversationActive;
+    return !map.isMapInputRestricted && !DecorationManager::Instance->IsDecorating() &&
+           !ConversationManager::Instance->isConversationActive;
 }
 
 void RedecorateUnderPointer() {
