@@ -118,6 +118,35 @@ TEST_F(Renovation, CancellingCostsNothingAndLeavesTheTaskOpen) {
     Choose(1);
 }
 
+TEST_F(Renovation, TheTodoPanelClosesWhileTheStarsFlyAndTheTaskStillStartsOnce) {
+    for (const bool byBackKey : {false, true}) {
+        Enter(Designer({A1_LIVING_WALL}));
+        PayByCard(A1_LIVING_WALL);
+        byBackKey ? game->PressKey(platform::Key::Back) : Click("TodoTasksUiController::CloseButtonClicked");
+        EXPECT_FALSE(TodoTasksUiController::Instance->isTodoPanelShowing());
+        Choose(2);
+        WaitForCompletion();
+        SkipStory();
+        EXPECT_EQ(Choice(A1_LIVING_WALL), 2);
+        EXPECT_EQ(Saved().Stars, 5000 - Price(A1_LIVING_WALL));
+        EXPECT_EQ(Todo().size(), 3u);
+    }
+}
+
+TEST_F(Renovation, StarsThatLandAfterThePlayerTurnedToTheAreaPageStartNothing) {
+    Enter(Designer({A1_LIVING_WALL}));
+    PayByCard(A1_LIVING_WALL);
+    Click("TodoTasksUiController::CloseButtonClicked");
+    Click("HudController::AreaButtonClicked");
+    game->Wait(5);
+    EXPECT_FALSE(DecorationManager::Instance->IsDecorating());
+    game->PressKey(platform::Key::Back);
+    DragIcon(A1_LIVING_WALL);
+    Choose(1);
+    WaitForCompletion();
+    EXPECT_EQ(Saved().Stars, 5000 - Price(A1_LIVING_WALL));
+}
+
 TEST_F(Renovation, ADropAfterThePanelWasClosedStartsNothing) {
     Enter(Designer({A1_LIVING_WALL}));
     HoldIconOverTarget(A1_LIVING_WALL);
@@ -157,7 +186,7 @@ TEST_F(Renovation, NoOtherDecorationStartsDuringACleaning) {
     Enter(Designer({A1_LIVING_CLEAN_AREA, A1_LIVING_PLANT}, 0));
     PayByCard(A1_LIVING_CLEAN_AREA);
     game->PressKey(platform::Key::Back);
-    EXPECT_TRUE(TodoTasksUiController::Instance->isTodoPanelShowing());
+    EXPECT_FALSE(TodoTasksUiController::Instance->isTodoPanelShowing());
     WaitFor([this] { return TimesPlayed("BroomClean") == 1; });
     game->Tap(AnchorOf(A1_LIVING_PLANT));
     EXPECT_FALSE(TaskIconsManager::Instance->IsAnyTaskPanelOpen());
