@@ -327,6 +327,23 @@ TEST_F(Renovation, CameraSpringsBackFromADragAndAPinch) {
     EXPECT_EQ(Camera::MainView(), rest);
 }
 
+TEST_F(Renovation, APinchZoomsTheRoomWhereverItIsMadeOnTheMapPage) {
+    Enter(Designer({A1_LIVING_WALL}));
+    const float rest = Camera::Main->OrthographicSize();
+    const Vec2 overTheRoom{640, 200}, overAnIcon = AnchorOf(A1_LIVING_WALL);
+    const Vec2 overTheHud = game->FindButton("HudController::LevelButtonPressed")->point;
+    for (const Vec2 point : {overTheRoom, overAnIcon, overTheHud}) {
+        game->Move(point);
+        game->Pinch(50);
+        EXPECT_NEAR(Camera::Main->OrthographicSize(), rest - 1, 0.01f) << point.x << ", " << point.y;
+        game->Wait(2);
+    }
+    Click("HomeMenu/Tabs/Tab4");
+    game->Move(overTheRoom);
+    game->Pinch(50);
+    EXPECT_EQ(Camera::Main->OrthographicSize(), rest);
+}
+
 }  // namespace
 
 }  // namespace Corvella::Scripts
