@@ -1,3 +1,4 @@
+#include "engine/motion/animation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -122,6 +123,18 @@ TEST_F(Story, BlueprintFromTheHudClosesOnATouch) {
     game->Tap({640, 360});
     WaitFor([] { return !BluePrintManager::Instance->IsShowing(); });
     Click("HudController::TaskButtonPressed");
+}
+
+TEST_F(Story, TheBlueprintsHintWaitsASecondAndThenFadesOutAndBack) {
+    Enter(Designer({TaskID::A1_LIVING_WALL}));
+    Click("HudController::BluePrintButtonClicked");
+    WaitFor([this] { return Shows("Tap to close"); });
+    const Object& hint = *BluePrintManager::Instance->TouchToCloseObj;
+    double waited = 0;
+    for (const auto& [seconds, opacity] : {std::pair{0.9, 1.f}, {2.0, 0.f}, {3.0, 1.f}, {4.0, 0.f}}) {
+        game->Wait(seconds - std::exchange(waited, seconds));
+        EXPECT_NEAR(Opacity(hint), opacity, 0.05f) << seconds;
+    }
 }
 
 }  // namespace
