@@ -267,6 +267,21 @@ TEST_F(Renovation, AreaGiftIsPaidOnceWheneverTheGameIsClosed) {
     }
 }
 
+TEST_F(Renovation, AFinishedRoomIsShownOffWithoutABannerBeforeItsGift) {
+    Enter(Designer({A1_LIVING_PLANT}, kAllButThePlant));
+    DragIcon(A1_LIVING_PLANT);
+    Choose(1);
+    WaitForCompletion();
+    SkipStory();
+    bool isBannerShown = false;
+    WaitFor([&isBannerShown] {
+        isBannerShown |= MapManager::Instance->AreaCompletedObj->IsActive();
+        return IsGiftWaiting();
+    });
+    EXPECT_FALSE(isBannerShown);
+    EXPECT_EQ(TimesPlayed("Clapping"), 1);
+}
+
 TEST_F(Renovation, ProgressPastHalfWayBringsAGift) {
     PlayerData record = Designer({A1_LIVING_PLANT, A1_LIVING_CEILING});
     record.TotalStarsCompletedInArea = 7500;
