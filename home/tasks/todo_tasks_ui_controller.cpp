@@ -124,8 +124,8 @@ void TodoTasksUiController::SendStarsTo(TodoTaskCard& card, int price) {
 void TodoTasksUiController::RequiredStarsReceived_TellManagerToPerformTask() {
     const Ref<TodoTaskCard> card = std::exchange(SelectedTodoTaskCardRefBackup, nullptr);
     if (!card) return;
-    // The panel can be closed while the stars fly, and the player then turn to something else. The price is only
-    // charged when the task is done, so the task waits for another try.
+    // A player who closed the panel while the stars flew may have turned to something else since. The price is only
+    // charged when the task is done, so the task then just waits for another try.
     const bool isPanelClosed = !isTodoPanelShowing();
     if (isPanelClosed && !(MapManager::Instance->IsShowingCurrentArea() && EditViewController::IsRoomInView())) {
         return DecorationManager::Instance->EndDecoration();
