@@ -6,7 +6,6 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/input/input.h"
-#include "home/cameras/map_camera_drag_controller.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -18,13 +17,6 @@ constexpr float kZoomBackPerSecond = 10;
 float Limit(float value, float lower, float upper) { return value < lower ? lower : std::min(value, upper); }
 
 Vec2 Between(const Pointer& first, const Pointer& second) { return (first.position + second.position) / 2.f; }
-
-/// A pinch over a panel or a story is not meant for the map.
-bool IsOnMap(Vec2 screenPoint) {
-    const Ref<Object> hit = Input::Raycast(screenPoint);
-    return MenuPanelSwiper::Instance->GetCurrentPage() == MenuPanelSwiper::kMapPage && hit &&
-           hit->Get<MapCameraDragController>();
-}
 
 }  // namespace
 
@@ -42,9 +34,10 @@ void CameraManager::OnStart() {
 
 void CameraManager::OnUpdate() {
     const std::vector<Pointer> touches = Input::Touches();
-    if (touches.size() == 2 && (zoomCenter || IsOnMap(Between(touches[0], touches[1])))) {
+    if (touches.size() == 1) return;  // The drag controller has the finger.
+    if (touches.size() == 2 && MenuPanelSwiper::Instance->GetCurrentPage() == MenuPanelSwiper::kMapPage) {
         Pinch(touches[0], touches[1]);
-    } else if (touches.size() != 1) {
+    } else {
         BringZoomToOriginal();
         zoomCenter.reset();
     }

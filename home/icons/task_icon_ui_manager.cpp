@@ -108,7 +108,7 @@ void TaskIconUiManager::ShowFirstVisitHint() {
 void TaskIconUiManager::SetArrowVisible(bool visible) { ArrowPointer->SetActive(visible); }
 
 void TaskIconUiManager::TaskIconClicked() {
-    if (DecorationManager::Instance->IsDecorating() || MapManager::Instance->isMenuButtonsInputRestricted) return;
+    if (DecorationManager::Instance->IsDecorating()) return;
     PlaySound(Sound::ButtonClick);
     LogFirstTaskOnce(isPanelOpenLogged, "2_TASK_CLEAN_PANEL_OPEN");
     isInsufficentCoinTriggred = isInsufficientCoinProgressing = false;

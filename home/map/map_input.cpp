@@ -2,6 +2,7 @@
 
 #include "core/popups/popup_manager.h"
 #include "economy/hud/hud_controller.h"
+#include "economy/menu/menu_panel_swiper.h"
 #include "engine/base/time.h"
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
@@ -28,8 +29,8 @@ bool IsPointerOverInterface() {
 
 bool IsMapFree() {
     const MapManager& map = *MapManager::Instance;
-    return !map.isMapInputRestricted && !map.isMenuButtonsInputRestricted &&
-           !DecorationManager::Instance->IsDecorating() && !ConversationManager::Instance->isConversationActive;
+    return !map.isMapInputRestricted && !DecorationManager::Instance->IsDecorating() &&
+           !ConversationManager::Instance->isConversationActive;
 }
 
 void RedecorateUnderPointer() {
@@ -108,6 +109,11 @@ bool EditViewController::IsMapBusy() {
     const ConversationManager& story = *ConversationManager::Instance;
     return story.isConversationActive || story.IsHoldingMap() || MapManager::Instance->isMapInputRestricted ||
            DecorationManager::Instance->IsDecorating() || FrontView();
+}
+
+bool EditViewController::IsRoomInView() {
+    return !FrontView() && !AreaLoaderManager::Instance->IsChangingArea() &&
+           MenuPanelSwiper::Instance->GetCurrentPage() == MenuPanelSwiper::kMapPage;
 }
 
 // Late, so that the popup manager has had its turn: it starts a cooldown when the key closes a popup.

@@ -27,6 +27,8 @@ class EditViewController : public Component {
 public:
     /// Whether something is going on from which the back key should not offer to leave the game.
     static bool IsMapBusy();
+    /// Whether the map page shows the room, with none of the map's pages, panels or views over it.
+    static bool IsRoomInView();
 
     void OnLateUpdate() override;
 };

@@ -39,7 +39,8 @@ void MapManager::Describe(Type<MapManager>& type) {
     type.Field("AreaCompletedObj", &MapManager::AreaCompletedObj)
         .Field("AdvertisementGameStartPleaseWaitObj", &MapManager::AdvertisementGameStartPleaseWaitObj)
         .Field("isTaskCompletedDebugFlag", &MapManager::isTaskCompletedDebugFlag)
-        .Field("RateUsFrequency", &MapManager::RateUsFrequency);
+        .Field("RateUsFrequency", &MapManager::RateUsFrequency)
+        .Operation("SetAreaCompleted", &MapManager::SetAreaCompleted);
 }
 
 void MapManager::OnCreate() {

@@ -75,10 +75,8 @@ Routine MapManager::ShowAreaAsItIs() {
 
     PlaySound(Sound::Clapping);
     if (!GameManager::Instance->isTargetDeviceLowEnd()) {
-        SetAreaCompleted(true);
         DecorationManager::Instance->ShowShineOnAllPropsForPreview();
         co_await Seconds(3);
-        SetAreaCompleted(false);
     }
     CameraZoomController::Instance->SetCameraBackToOriginalSize();
     DecorationParticlesController::Instance->SetStarFogFallingParticle(false);

@@ -18,8 +18,8 @@
 #include "economy/rewards/reward_manager.h"
 #include "home/areas/area_loader_manager.h"
 #include "home/areas/area_page_manager.h"
+#include "home/map/map_input.h"
 #include "home/map/map_manager.h"
-#include "home/story/conversation_manager.h"
 #include "home/tasks/todo_tasks_ui_controller.h"
 
 namespace Corvella::Scripts {
@@ -141,11 +141,9 @@ Routine MapManager::MapSequenceShowCase() {
     co_await NextFrame();
     co_await Seconds(1);
 
+    // The player may have begun something in the room meanwhile, as the room takes taps from the start.
     const bool isTodoPanelDue = isMatchRewardInProgress && Level() <= kLastLevelThatOpensTodoPanel;
-    if (isTodoPanelDue && !ConversationManager::Instance->IsHoldingMap() &&
-        !TodoTasksUiController::Instance->isTodoPanelShowing()) {
-        TodoTasksUiController::Instance->SetTodoUiVisiblity(true);
-    }
+    if (isTodoPanelDue && !EditViewController::IsMapBusy()) TodoTasksUiController::Instance->SetTodoUiVisiblity(true);
     GiveTenWinsGiftIfDue();
     if (isDesignVoiceAllowed) PlayDesignTaskVoice();
     isMenuButtonsInputRestricted = false;

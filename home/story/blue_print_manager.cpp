@@ -4,6 +4,7 @@
 #include "economy/hud/hud_controller.h"
 #include "engine/base/time.h"
 #include "engine/data/type.h"
+#include "engine/motion/animation.h"
 #include "engine/ui/image.h"
 #include "home/areas/area_loader_manager.h"
 #include "home/areas/my_area_controller.h"
@@ -51,7 +52,13 @@ void BluePrintManager::RollHideBluePrint() {
 
 Routine BluePrintManager::RollOut() {
     co_await Roll(1);
-    TouchToCloseObj->SetActive(isTouchAllowedToClose);
+    if (isTouchAllowedToClose) ShowTouchToClose();
+}
+
+void BluePrintManager::ShowTouchToClose() {
+    TouchToCloseObj->SetActive(true);
+    SetOpacity(*TouchToCloseObj, 1);
+    Animate(*TouchToCloseObj).Fade(0, 1).After(1).Looping(Loop::PingPong);
 }
 
 Routine BluePrintManager::RollIn() {
@@ -62,6 +69,7 @@ Routine BluePrintManager::RollIn() {
 
 Routine BluePrintManager::Roll(float speed) {
     PlaySound(Sound::SlidePopup);
+    StopTweens(*TouchToCloseObj);
     TouchToCloseObj->SetActive(false);
     BluePrintRoller->SetActive(true);
     const float end = speed > 0 ? 1 : 0;

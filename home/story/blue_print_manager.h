@@ -29,6 +29,7 @@ public:
 private:
     Routine Roll(float speed);
     Routine RollOut();
+    void ShowTouchToClose();
     Routine RollIn();
     void SetFill(float fill);
 

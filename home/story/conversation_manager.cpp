@@ -93,6 +93,8 @@ void ConversationManager::StartConverstation(int index) {
     CurrentConversationIndex = index;
     ShowConversationIndex = 0;
     MapBlockerObj->SetActive(true);
+    // The map's welcome can start a story while the player has a task's panel open.
+    TaskIconsManager::Instance->CloseTaskPanelIfOpenAny();
     HudController::Instance->HideAllHudElements();
     ShowNextDialogue();
     TaskIconsManager::Instance->HideAllTaskIconsFromMap();

@@ -7,6 +7,7 @@
 #include "engine/draw/screen.h"
 #include "engine/input/input.h"
 #include "engine/motion/animation.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "home/areas/area_loader_manager.h"
@@ -21,6 +22,8 @@ constexpr float kOutsideX = 550;
 constexpr float kSpeakerScale = 0.8f;
 constexpr float kListenerScale = 0.75f;
 constexpr Color kListenerTint{0.5f, 0.5f, 0.5f};
+/// Of a character's image that has a canvas of its own, so that the speaker stands in front of the listener.
+constexpr int kListenerOrder = 6, kSpeakerOrder = 7;
 /// How far the box stands from the middle, away from the speaker.
 constexpr float kBoxShift = 160;
 
@@ -129,6 +132,9 @@ void ConversationUI::ShowTalkCharacter(std::string_view name) {
         Arrows[i]->SetActive(slot == i + 1);
         NameBanners[i]->SetActive(i == speaker);
         CharacterImage[i]->color = i == speaker ? kWhite : kListenerTint;
+        if (const Ref<Canvas> canvas = CharacterImage[i]->object().Get<Canvas>()) {
+            canvas->order = i == speaker ? kSpeakerOrder : kListenerOrder;
+        }
         Animate(*CharacterImage[i]).Scale(ScaleOf(i, i == speaker ? kSpeakerScale : kListenerScale), 0.25f);
     }
     Animate(*DialogueBoxObj).LocalMoveX(-SideOf(speaker) * kBoxShift, 0.25f);

@@ -64,10 +64,11 @@ void TextWriter::ShowDialogueText(const std::string& line) {
     typing = StartRoutine(TypeWords());
 }
 
+// The first word shows at once, and each further one a moment after the last.
 Routine TextWriter::TypeWords() {
     const std::vector<TextLayout::Letter> letters = LettersOf(*TextObj);
     for (typedLetters = 0; typedLetters < std::ssize(letters);) {
-        co_await Seconds(DelayBetweenWords);
+        if (typedLetters > 0) co_await Seconds(DelayBetweenWords);
         while (++typedLetters < std::ssize(letters) && letters[typedLetters].code != ' ') continue;
         PlaySound(Sound::TextTyping, 0.1f);
     }

@@ -15,6 +15,7 @@
 #include "home/areas/area_information.h"
 #include "home/areas/area_page_manager.h"
 #include "home/decoration/decoration_manager.h"
+#include "home/map/map_input.h"
 #include "home/map/map_manager.h"
 #include "home/tasks/new_task_unlock_controller.h"
 #include "home/tasks/task_list.h"
@@ -89,7 +90,6 @@ void TodoTasksUiController::ShowTaskCompletionAndDestory(Tasks::TaskID task) {
 }
 
 void TodoTasksUiController::CloseButtonClicked() {
-    if (SelectedTodoTaskCardRefBackup) return;  // The flying stars need their card.
     PlaySound(Sound::ButtonClick);
     SetTodoUiVisiblity(false);
 }
@@ -124,8 +124,14 @@ void TodoTasksUiController::SendStarsTo(TodoTaskCard& card, int price) {
 void TodoTasksUiController::RequiredStarsReceived_TellManagerToPerformTask() {
     const Ref<TodoTaskCard> card = std::exchange(SelectedTodoTaskCardRefBackup, nullptr);
     if (!card) return;
+    // A player who closed the panel while the stars flew may have turned to something else since. The price is only
+    // charged when the task is done, so the task then just waits for another try.
+    const bool isPanelClosed = !isTodoPanelShowing();
+    if (isPanelClosed && !(MapManager::Instance->IsShowingCurrentArea() && EditViewController::IsRoomInView())) {
+        return DecorationManager::Instance->EndDecoration();
+    }
     TodoTasksManager::Instance->OnDecorOpsTriggered(card->CardTaskID);
-    CloseButtonClicked();
+    if (!isPanelClosed) CloseButtonClicked();
 }
 
 }  // namespace Corvella::Scripts

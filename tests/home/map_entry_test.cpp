@@ -2,7 +2,10 @@
 #include "core/popups/popup.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/save_file.h"
+#include "home/decoration/decoration_manager.h"
+#include "home/icons/task_icons_manager.h"
 #include "home/map/map_manager.h"
+#include "home/story/conversation_manager.h"
 #include "home/tasks/todo_tasks_ui_controller.h"
 #include "tests/home/home_test.h"
 
@@ -12,11 +15,11 @@ namespace {
 constexpr char kPlay[] = "SplashHomeManager::PlayButtonClicked";
 constexpr char kCollect[] = "DailyBonusManager::CollectButtonPressed";
 constexpr int kToday = 15;
+constexpr int kAllButThePlant = 16;
 
 class MapEntry : public HomeTest {
 protected:
-    static PlayerData AtLevel(int level) {
-        PlayerData record = Designer({TaskID::A1_LIVING_WALL});
+    static PlayerData AtLevel(int level, PlayerData record = Designer({TaskID::A1_LIVING_WALL})) {
         record.MatchLevelNum = level;
         record.DailyBonusRegisteredRealDay = kToday;
         return record;
@@ -37,6 +40,12 @@ protected:
     void ComeBackToTheMap() {
         game->LoadScene("2_MAP");
         game->Wait(1.5);
+    }
+
+    static void PendWin(int stars, int coins) {
+        Record().SetIsLastMatchWon_CoinAmount(stars);
+        Record().SetIsLastMatchWon_GemsAmount(coins);
+        GameManager::Instance->isGiveMatchWinRewardOnMainMenu = true;
     }
 
     static std::vector<std::string> Popups() { return PopupManager::Instance->lastPopup; }
@@ -61,13 +70,50 @@ TEST_F(MapEntry, ALostTodoListIsRebuiltFromTheRoom) {
 TEST_F(MapEntry, PendingWinIsCreditedAndThenTheTodoPanelOpens) {
     const PlayerData record = AtLevel(2);
     Enter(record);
-    Record().SetIsLastMatchWon_CoinAmount(1030);
-    Record().SetIsLastMatchWon_GemsAmount(15);
-    GameManager::Instance->isGiveMatchWinRewardOnMainMenu = true;
+    PendWin(1030, 15);
     game->LoadScene("2_MAP");
     game->Wait(5.5);
     EXPECT_EQ(Saved().Stars, record.Stars + 1030);
     EXPECT_EQ(Saved().Coins, record.Coins + 15);
+    EXPECT_TRUE(TodoTasksUiController::Instance->isTodoPanelShowing());
+}
+
+TEST_F(MapEntry, TheRoomAnswersTheFirstTouchThatReachesItWhileThePlayerIsWelcomedBack) {
+    for (const bool won : {false, true}) {
+        for (const bool isLongPress : {false, true}) {
+            SCOPED_TRACE(
+                fmt::format("{} {}", isLongPress ? "long press" : "tap", won ? "after a win" : "after a return"));
+            Enter(AtLevel(2, Designer({TaskID::A1_LIVING_PLANT}, kAllButThePlant)));
+            if (won) PendWin(40, 15);
+            game->LoadScene("2_MAP");
+            WaitFor([this] { return CanClick("TaskIconUiManager::TaskIconClicked"); });
+            if (isLongPress) {
+                game->Press(AnchorOf(TaskID::A1_LIVING_BIG_SOFA));
+                game->Wait(0.6);
+                EXPECT_TRUE(DecorationManager::Instance->IsDecorating(TaskID::A1_LIVING_BIG_SOFA));
+            } else {
+                Click("TaskIconUiManager::TaskIconClicked");
+                EXPECT_TRUE(TaskIconsManager::Instance->IsAnyTaskPanelOpen());
+            }
+            EXPECT_TRUE(MapManager::Instance->isMenuButtonsInputRestricted);
+            WaitFor([] { return !MapManager::Instance->isMenuButtonsInputRestricted; });
+            EXPECT_FALSE(TodoTasksUiController::Instance->isTodoPanelShowing());
+        }
+    }
+}
+
+TEST_F(MapEntry, TheNewRoomsStoryClosesTheTaskPanelThatThePlayerOpenedBeforeIt) {
+    PlayerData record = AtLevel(12, Designer({TaskID::A2_KITCHEN_CLEAN_AREA}, 17));
+    record.CurrentAreaID = AREAS::KITCHEN;
+    Enter(record);
+    Record().SetIsNewAreaStartStoryNotShown(1);
+    PendWin(40, 15);
+    game->LoadScene("2_MAP");
+    Click("TaskIconUiManager::TaskIconClicked");
+    WaitFor([] { return ConversationManager::Instance->isConversationActive; });
+    SkipStory();
+    EXPECT_FALSE(TaskIconsManager::Instance->IsAnyTaskPanelOpen());
+    Click("HudController::TaskButtonPressed");
     EXPECT_TRUE(TodoTasksUiController::Instance->isTodoPanelShowing());
 }
 

@@ -118,6 +118,35 @@ TEST_F(Renovation, CancellingCostsNothingAndLeavesTheTaskOpen) {
     Choose(1);
 }
 
+TEST_F(Renovation, TheTodoPanelClosesWhileTheStarsFlyAndTheTaskStillStartsOnce) {
+    for (const bool byBackKey : {false, true}) {
+        Enter(Designer({A1_LIVING_WALL}));
+        PayByCard(A1_LIVING_WALL);
+        byBackKey ? game->PressKey(platform::Key::Back) : Click("TodoTasksUiController::CloseButtonClicked");
+        EXPECT_FALSE(TodoTasksUiController::Instance->isTodoPanelShowing());
+        Choose(2);
+        WaitForCompletion();
+        SkipStory();
+        EXPECT_EQ(Choice(A1_LIVING_WALL), 2);
+        EXPECT_EQ(Saved().Stars, 5000 - Price(A1_LIVING_WALL));
+        EXPECT_EQ(Todo().size(), 3u);
+    }
+}
+
+TEST_F(Renovation, StarsThatLandAfterThePlayerTurnedToTheAreaPageStartNothing) {
+    Enter(Designer({A1_LIVING_WALL}));
+    PayByCard(A1_LIVING_WALL);
+    Click("TodoTasksUiController::CloseButtonClicked");
+    Click("HudController::AreaButtonClicked");
+    game->Wait(5);
+    EXPECT_FALSE(DecorationManager::Instance->IsDecorating());
+    game->PressKey(platform::Key::Back);
+    DragIcon(A1_LIVING_WALL);
+    Choose(1);
+    WaitForCompletion();
+    EXPECT_EQ(Saved().Stars, 5000 - Price(A1_LIVING_WALL));
+}
+
 TEST_F(Renovation, ADropAfterThePanelWasClosedStartsNothing) {
     Enter(Designer({A1_LIVING_WALL}));
     HoldIconOverTarget(A1_LIVING_WALL);
@@ -157,7 +186,7 @@ TEST_F(Renovation, NoOtherDecorationStartsDuringACleaning) {
     Enter(Designer({A1_LIVING_CLEAN_AREA, A1_LIVING_PLANT}, 0));
     PayByCard(A1_LIVING_CLEAN_AREA);
     game->PressKey(platform::Key::Back);
-    EXPECT_TRUE(TodoTasksUiController::Instance->isTodoPanelShowing());
+    EXPECT_FALSE(TodoTasksUiController::Instance->isTodoPanelShowing());
     WaitFor([this] { return TimesPlayed("BroomClean") == 1; });
     game->Tap(AnchorOf(A1_LIVING_PLANT));
     EXPECT_FALSE(TaskIconsManager::Instance->IsAnyTaskPanelOpen());
@@ -238,6 +267,21 @@ TEST_F(Renovation, AreaGiftIsPaidOnceWheneverTheGameIsClosed) {
     }
 }
 
+TEST_F(Renovation, AFinishedRoomIsShownOffWithoutABannerBeforeItsGift) {
+    Enter(Designer({A1_LIVING_PLANT}, kAllButThePlant));
+    DragIcon(A1_LIVING_PLANT);
+    Choose(1);
+    WaitForCompletion();
+    SkipStory();
+    bool isBannerShown = false;
+    WaitFor([&isBannerShown] {
+        isBannerShown |= MapManager::Instance->AreaCompletedObj->IsActive();
+        return IsGiftWaiting();
+    });
+    EXPECT_FALSE(isBannerShown);
+    EXPECT_EQ(TimesPlayed("Clapping"), 1);
+}
+
 TEST_F(Renovation, ProgressPastHalfWayBringsAGift) {
     PlayerData record = Designer({A1_LIVING_PLANT, A1_LIVING_CEILING});
     record.TotalStarsCompletedInArea = 7500;
@@ -296,6 +340,23 @@ TEST_F(Renovation, CameraSpringsBackFromADragAndAPinch) {
     EXPECT_NEAR(Camera::Main->OrthographicSize(), 2.6f, 0.01f);
     game->Wait(2);
     EXPECT_EQ(Camera::MainView(), rest);
+}
+
+TEST_F(Renovation, APinchZoomsTheRoomWhereverItIsMadeOnTheMapPage) {
+    Enter(Designer({A1_LIVING_WALL}));
+    const float rest = Camera::Main->OrthographicSize();
+    const Vec2 overTheRoom{640, 200}, overAnIcon = AnchorOf(A1_LIVING_WALL);
+    const Vec2 overTheHud = game->FindButton("HudController::LevelButtonPressed")->point;
+    for (const Vec2 point : {overTheRoom, overAnIcon, overTheHud}) {
+        game->Move(point);
+        game->Pinch(50);
+        EXPECT_NEAR(Camera::Main->OrthographicSize(), rest - 1, 0.01f) << point.x << ", " << point.y;
+        game->Wait(2);
+    }
+    Click("HomeMenu/Tabs/Tab4");
+    game->Move(overTheRoom);
+    game->Pinch(50);
+    EXPECT_EQ(Camera::Main->OrthographicSize(), rest);
 }
 
 }  // namespace
