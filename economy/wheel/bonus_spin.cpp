@@ -118,7 +118,8 @@ int BonusSpin::SegmentAt(float rotation) {
     wheel->SetLocalRotation(rotation);
     const RewardWheel* winner = &Winner();
     wheel->SetLocalRotation(now);
-    return static_cast<int>(std::ranges::find(boosts, winner, [](const auto& each) { return &*each; }) - boosts.begin());
+    const auto segment = std::ranges::find(boosts, winner, [](const Ref<RewardWheel>& each) { return &*each; });
+    return static_cast<int>(segment - boosts.begin());
 }
 
 const RewardWheel& BonusSpin::Unpaid(const std::vector<Ref<RewardWheel>>& segments) {
