@@ -135,10 +135,10 @@ TEST_F(Save, RewardsOwedUnderEarlierVersionsArePaidOnceAtTheStart) {
         PrepareSave();
         const std::string save = Folder().Read(kSaveFileName);
         const std::string fingerprint = isTheNextTextsSave ? std::to_string(std::hash<std::string_view>()(save)) : "7";
-        Folder().Write("Preferences.json", Json{{"SaveAnnex", "coins 5 "},
-                                                {"SaveAnnexNext", "coins 7 Hammer 1 "},
-                                                {"SaveAnnexNextFor", fingerprint}}
-                                               .dump());
+        Folder().Write(
+            "Preferences.json",
+            Json{{"SaveAnnex", "coins 5 "}, {"SaveAnnexNext", "coins 7 Hammer 1 "}, {"SaveAnnexNextFor", fingerprint}}
+                .dump());
         const PlayerData expected = [&] {
             PlayerData record = Saved();
             record.Coins += isTheNextTextsSave ? 7 : 5;
