@@ -30,7 +30,6 @@ public:
     bool HasChanges() const { return changed_; }
     /// While held, `Save` leaves the changes in memory, so that changes made together reach the file together.
     void SetHeld(bool held) { held_ = held; }
-    bool IsHeld() const { return held_; }
 
     /// Writes the file if anything has changed. Throws when it cannot, and keeps the changes for the next write.
     void Write();

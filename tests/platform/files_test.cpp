@@ -71,6 +71,24 @@ TEST_F(DataFolder, PreferencesKeepTheirTypesAcrossRuns) {
     EXPECT_FALSE(second.HasKey("gone"));
 }
 
+TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSave) {
+    auto owned = std::make_unique<FailingDisk>();
+    FailingDisk& disk = *owned;
+    Files fragile(folder.Path(), std::move(owned));
+    Preferences preferences(fragile);
+    preferences.SetInt("a", 1);
+    disk.FailAt(1);
+    EXPECT_ANY_THROW(preferences.Write());
+    preferences.SetHeld(true);
+    preferences.Save();
+    EXPECT_FALSE(files.Exists("Preferences.json"));
+
+    preferences.SetHeld(false);
+    preferences.Save();
+    EXPECT_FALSE(preferences.HasChanges());
+    EXPECT_EQ(Preferences(files).GetInt("a"), 1);
+}
+
 TEST_F(DataFolder, BrokenPreferencesAreSetAsideWithoutOverwritingEachOther) {
     for (const char* broken : {"{\"a\": 1", "[1]"}) {
         files.Write("Preferences.json", broken);
