@@ -30,6 +30,7 @@ inline constexpr char kLocalization[] = "localization";
 inline constexpr char kInvalidCountry[] = "InvalidCountry";
 inline constexpr char kComingSoonShown[] = "COMINGSOONSHOWN_50";
 inline constexpr char kIsEligibleForAreaCardDownload[] = "IS_ELIGIBILE_FOR_AREA_CARD_DOWNLOAD";
+inline constexpr char kBonusUnlockLastLevel[] = "BonusUnlockLastLevel";
 
 }  // namespace Pref
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,7 +24,8 @@ public:
 
 inline constexpr char kAnalyticsFile[] = "analytics.jsonl";
 
-/// Appends each event to a file of the data folder as one line of JSON. Nothing leaves the machine.
-std::unique_ptr<Analytics> MakeAnalyticsFile(Files& files);
+/// Appends each event to a file of the data folder as one line of JSON. Nothing leaves the machine. A file that would
+/// grow past `maxBytes` moves to `kAnalyticsFile` + ".old", replacing the one there, and a new one is started.
+std::unique_ptr<Analytics> MakeAnalyticsFile(Files& files, std::size_t maxBytes = 1 << 20);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -35,14 +36,22 @@ void Preferences::Load() {
     }
 }
 
-void Preferences::Save() {
-    if (!std::exchange(changed_, false)) return;
+void Preferences::Write() {
+    if (!changed_) return;
     auto document = nlohmann::json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& held) { document[key] = held; }, value);
+    files_.Write(kFileName, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    changed_ = false;
+}
+
+void Preferences::Save() {
+    if (held_) return;
     try {
-        files_.Write(kFileName, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+        Write();
+        isFailing_ = false;
     } catch (const std::exception& error) {
-        Log::Error("The preferences were not saved: {}", error.what());
+        // A full disk would otherwise fill the log at every frame.
+        if (!std::exchange(isFailing_, true)) Log::Error("The preferences were not saved: {}", error.what());
     }
 }
 

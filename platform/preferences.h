@@ -26,8 +26,15 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    /// Writes the file if anything has changed, so it is cheap to call every frame. A failure is logged, and the
-    /// values go out with the next change.
+    /// Whether some change is not yet in the file.
+    bool HasChanges() const { return changed_; }
+    /// While held, `Save` leaves the changes in memory, so that changes made together reach the file together.
+    void SetHeld(bool held) { held_ = held; }
+
+    /// Writes the file if anything has changed. Throws when it cannot, and keeps the changes for the next write.
+    void Write();
+    /// The same, cheap enough for every frame, and nothing while held. The first of a run of failures is logged, and
+    /// every call tries again.
     void Save();
 
 private:
@@ -41,6 +48,8 @@ private:
     Files& files_;
     std::map<std::string, Value> values_;
     bool changed_ = false;
+    bool held_ = false;
+    bool isFailing_ = false;
 };
 
 }  // namespace platform

@@ -36,8 +36,10 @@ void StandInStore::Buy(const std::string& productId) {
     switchboard_.Reply(buying, ask, [=, this] { listener_.purchaseFailed(productId, "PaymentDeclined"); });
 }
 
+int StandInStore::Charged() const { return preferences_.GetInt(kTransactionsKey); }
+
 void StandInStore::Charge(const std::string& productId) {
-    const int transaction = preferences_.GetInt(kTransactionsKey) + 1;
+    const int transaction = Charged() + 1;
     preferences_.SetInt(kTransactionsKey, transaction);
     auto unconfirmed = Unconfirmed();
     unconfirmed.push_back({std::to_string(transaction), productId});

@@ -18,6 +18,8 @@ public:
     void Confirm(const platform::Purchase& purchase) override;
 
     std::vector<platform::Purchase> Unconfirmed() const;
+    /// The number of purchases paid for, confirmed or not.
+    int Charged() const;
     /// Takes the money for a product, as when the player agrees.
     void Charge(const std::string& productId);
 

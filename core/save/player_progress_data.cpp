@@ -3,8 +3,9 @@
 #include <map>
 #include <sstream>
 
-#include "core/save/save_annex.h"
+#include "core/preferences.h"
 #include "core/save/save_file.h"
+#include "core/save/save_journal.h"
 #include "core/settings/boost_settings.h"
 #include "core/settings/game_settings.h"
 #include "core/singleton.h"
@@ -40,17 +41,18 @@ const std::map<GAME_TIMERS, std::string PlayerData::*> kExpiries{
     {GAME_TIMERS::EVENT_TIMER_SLOT_2, &PlayerData::EventTimerSlot_2},
 };
 
-/// One hiccup of the disk must not pass for a missing or broken save.
-std::optional<std::string> ReadSaveFile() {
-    constexpr int kAttempts = 3;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            if (!Services().files->Exists(kSaveFileName)) return std::nullopt;
-            return Services().files->Read(kSaveFileName);
-        } catch (const std::exception&) {
-            if (attempt == kAttempts) throw;
-        }
+/// What the player has earned but not yet received, such as "Hammer 2 coins 75". The key is that of earlier versions.
+constexpr char kOwedKey[] = "SaveAnnex";
+
+/// Earlier versions filed a new text under the fingerprint of the save that it went with, until both were written.
+void AdoptEarlierOwed(std::string_view save) {
+    constexpr char kNextText[] = "SaveAnnexNext", kNextSave[] = "SaveAnnexNextFor";
+    if (!Prefs().HasKey(kNextSave)) return;
+    if (Prefs().GetString(kNextSave) == std::to_string(std::hash<std::string_view>()(save))) {
+        Prefs().SetString(kOwedKey, Prefs().GetString(kNextText));
     }
+    Prefs().DeleteKey(kNextText);
+    Prefs().DeleteKey(kNextSave);
 }
 
 /// Null when the record has no entry for the area.
@@ -78,17 +80,20 @@ void PlayerProgressData::SetDefaultValues(PlayerData& record) {
 void PlayerProgressData::OnCreate() {
     if (!ClaimLastingInstance(Instance, *this)) return;
     ConfigurePlayerDetails();
-    if (!owed_.empty()) InOneWrite([this] { PayWhatWasOwed(); });
+    if (!Prefs().GetString(kOwedKey).empty()) InOneWrite([this] { PayWhatWasOwed(); });
 }
 
 void PlayerProgressData::SetOwed(const std::map<std::string_view, int>& amounts) {
     std::string words;
     for (const auto& [key, amount] : amounts) words += fmt::format("{} {} ", key, amount);
-    if (std::exchange(owed_, words) != words) SavePlayerDetails();
+    if (Prefs().GetString(kOwedKey) == words) return;
+    Prefs().SetString(kOwedKey, words);
+    SavePlayerDetails();
 }
 
 void PlayerProgressData::PayWhatWasOwed() {
-    std::istringstream words(std::exchange(owed_, {}));
+    std::istringstream words(Prefs().GetString(kOwedKey));
+    Prefs().DeleteKey(kOwedKey);
     std::string key;
     for (int amount = 0; words >> key >> amount;) {
         SaveValueInPlayerProgress(key, amount, true);
@@ -105,12 +110,18 @@ void PlayerProgressData::ConfigurePlayerDetails() {
 bool PlayerProgressData::LoadPlayerData() {
     PlayerData defaults = NewPlayerRecord();
     try {
-        const auto content = ReadSaveFile();
+        const auto content = SaveJournal::Read();
         if (!content) return false;
         PlayerDataObject = DecodeRecord(*content, std::move(defaults));
-        owed_ = SaveAnnex::Read(*content);
+        AdoptEarlierOwed(*content);
+        if (SaveJournal::IsPending()) SavePlayerDetails();
         return true;
     } catch (const std::exception& failure) {
+        if (SaveJournal::IsPending()) {
+            Log::Error("The save's copy in the preferences cannot be read and is dropped: {}", failure.what());
+            SaveJournal::DropPending();
+            return LoadPlayerData();
+        }
         Log::Error("The save file cannot be read and will be set aside: {}", failure.what());
         isFileUnreadable_ = true;
         return false;
@@ -125,7 +136,9 @@ void PlayerProgressData::CreateNewPlayerDetailsFile() {
 void PlayerProgressData::InOneWrite(const std::function<void()>& changes) {
     PlayerProgressData& progress = *Instance;
     const bool wasHolding = std::exchange(progress.isHoldingWrites_, true);
+    Prefs().SetHeld(true);
     Guard(changes);
+    Prefs().SetHeld(wasHolding);
     progress.isHoldingWrites_ = wasHolding;
     progress.SavePlayerDetails();
 }
@@ -135,13 +148,16 @@ void PlayerProgressData::SavePlayerDetails() {
     try {
         if (isFileUnreadable_) Log::Warning("The old save file is now {}", Services().files->SetAside(kSaveFileName));
         isFileUnreadable_ = false;
-        SaveAnnex::WriteWith(EncodeRecord(PlayerDataObject), owed_);
+        SaveJournal::Write(EncodeRecord(PlayerDataObject));
     } catch (const std::exception& failure) {
         Log::Error("EXCEPTION :  {}", failure.what());
     }
 }
 
-void PlayerProgressData::DeleteFiles() { Services().files->Remove(kSaveFileName); }
+void PlayerProgressData::DeleteFiles() {
+    SaveJournal::DropPending();
+    Services().files->Remove(kSaveFileName);
+}
 
 bool PlayerProgressData::IsCurrency(std::string_view type) { return kCurrencies.contains(type); }
 

@@ -28,7 +28,7 @@ public:
     static void SetDefaultValues(PlayerData& record);
     void SavePlayerDetails();
     static void DeleteFiles();
-    /// Saves several changes together, so that a crash keeps all of them or none.
+    /// Saves several changes, to the record and to the preferences, together: a crash keeps all of them or none.
     static void InOneWrite(const std::function<void()>& changes);
 
     // By the key of a currency or the name of a `BoostType`. Other keys read as 0 and store nothing. Counts stay
@@ -172,7 +172,6 @@ private:
     void PayWhatWasOwed();
 
     PlayerData PlayerDataObject;
-    std::string owed_;  ///< Such as "Hammer 2 coins 75".
     bool isFileUnreadable_ = false;
     bool isHoldingWrites_ = false;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/preferences.h"
+#include "core/save/player_progress_data.h"
 #include "core/text/localization_service.h"
 #include "core/time/date_text.h"
 #include "core/time/server_time.h"
@@ -75,10 +76,11 @@ void DailyReward::MarkDays() {
 }
 
 void DailyReward::Ok() {
-    Prefs().SetInt(kLatestDayKey, currentDay);
-    Prefs().SetString(Pref::kDateReward, ServerTime::Instance->ServerTimeValue());
-    Prefs().Save();
-    HudController::Instance->Coins->IncrementValue(days.at(currentDay)->Coins());
+    PlayerProgressData::InOneWrite([this] {
+        Prefs().SetInt(kLatestDayKey, currentDay);
+        Prefs().SetString(Pref::kDateReward, ServerTime::Instance->ServerTimeValue());
+        HudController::Instance->Coins->IncrementValue(days.at(currentDay)->Coins());
+    });
     Hide();
 }
 

@@ -1,6 +1,11 @@
 #include "economy/shop/purchase_manager.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
+#include <iterator>
+#include <ranges>
+#include <sstream>
 #include <utility>
 
 #include "core/popups/popup_manager.h"
@@ -28,6 +33,10 @@ constexpr int kNoCard = 0;
 constexpr std::string_view kStarterOffer = PurchaseManager::PRODUCT_ID_STARTER_OFFER;
 constexpr int kLastRetry = 5;
 constexpr float kRetryDelayStep = 10;
+/// The transactions last delivered, which the store may report again until it has heard that they were. A player
+/// cannot buy this many things before it asks again, at the next start.
+constexpr char kDeliveredKey[] = "DeliveredPurchases";
+constexpr std::size_t kDeliveriesKept = 20;
 
 constexpr Product kProducts[] = {
     {PurchaseManager::PRODUCT_STORE_GEMS1, "$ 0.99", 7},
@@ -60,6 +69,22 @@ std::string_view ProductOfOffer(OFFER_PACKS offer) { return offer == OFFER_PACKS
 bool CanDeliver() {
     return GlobalManager::Instance && HudController::Instance && PopupManager::Instance &&
            !Prefs().GetInt(Pref::kIsSplashShowing);
+}
+
+std::vector<std::string> Delivered() {
+    std::istringstream words(Prefs().GetString(kDeliveredKey));
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+bool WasDelivered(const platform::Purchase& purchase) {
+    return std::ranges::count(Delivered(), purchase.transaction) > 0;
+}
+
+void NoteDelivery(const platform::Purchase& purchase) {
+    std::vector<std::string> delivered = Delivered();
+    delivered.push_back(purchase.transaction);
+    const std::size_t dropped = delivered.size() - std::min(delivered.size(), kDeliveriesKept);
+    Prefs().SetString(kDeliveredKey, fmt::format("{}", fmt::join(delivered | std::views::drop(dropped), " ")));
 }
 
 void Deliver(std::string_view productId) {
@@ -161,7 +186,12 @@ void PurchaseManager::ProcessPurchase(const platform::Purchase& purchase) {
 void PurchaseManager::OnUpdate() {
     if (undelivered_.empty() || !CanDeliver()) return;
     for (const platform::Purchase& purchase : std::exchange(undelivered_, {})) {
-        PlayerProgressData::InOneWrite([&] { Deliver(purchase.productId); });
+        if (!WasDelivered(purchase)) {
+            PlayerProgressData::InOneWrite([&] {
+                Deliver(purchase.productId);
+                NoteDelivery(purchase);
+            });
+        }
         Services().store->Confirm(purchase);
     }
 }

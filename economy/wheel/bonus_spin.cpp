@@ -1,6 +1,7 @@
 #include "economy/wheel/bonus_spin.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game_manager.h"
 #include "core/popups/popup_manager.h"
@@ -8,6 +9,7 @@
 #include "core/save/player_progress_data.h"
 #include "core/settings/boost_settings.h"
 #include "core/text/localization_service.h"
+#include "core/utils/linq_utils.h"
 #include "economy/counters/gui_counter.h"
 #include "economy/hud/hud_controller.h"
 #include "economy/rewards/reward_popup.h"
@@ -51,8 +53,11 @@ std::optional<int> BonusSpin::Price() const {
 }
 
 void BonusSpin::BuyStartSpin() {
+    if (spin || stopspin) return;
     const std::optional<int> price = Price();
-    if (!price || GameManager::Instance->Purchasing(*price)) StartSpin();
+    PlayerProgressData::InOneWrite([&] {
+        if (!price || GameManager::Instance->Purchasing(*price)) StartSpin();
+    });
 }
 
 void BonusSpin::StartSpin() {
@@ -63,44 +68,64 @@ void BonusSpin::Hide() {
     if (!spin && !stopspin) Popup::Hide();
 }
 
+float BonusSpin::Turn::RotationAt(float seconds) const {
+    const float runningOut = std::clamp(seconds - driven, 0.f, kRunOutSeconds);
+    return start + velocity * std::min(seconds, driven) + velocity * (1 - std::exp(-drag * runningOut)) / drag;
+}
+
 Routine BonusSpin::Spin() {
     buyPlayButton->interactable = closeButton->interactable = false;
+    turn_ = {.start = wheel->LocalRotation(),
+             .velocity = velocity,
+             .drag = angularDrag,
+             .driven = stoptime + Random::Range(0.f, 2.f)};
+    turned_ = 0;
     Prefs().SetInt(kSpinCountKey, Prefs().GetInt(kSpinCountKey) + 1);
-    Prefs().SetInt(kUnpaidKey, 1);
-    Prefs().Save();
+    Prefs().SetInt(kUnpaidKey, SegmentAt(turn_.End()));
 
     spin = true;
-    co_await Seconds(stoptime + Random::Range(0.f, 2.f));
+    co_await Seconds(turn_.driven);
     spin = false;
     stopspin = true;
-    co_await NextFrame();
-    co_await NextFrame();
-    co_await Seconds(3);
+    co_await Seconds(kRunOutSeconds);
     stopspin = false;
-    angularVelocity_ = 0;
+    wheel->SetLocalRotation(turn_.End());
 
-    Pay(Winner());
-    ShowPrize(Winner());
-    OnSpin();
+    const RewardWheel& prize = Unpaid(boosts);
+    PlayerProgressData::InOneWrite([&] {
+        Pay(prize);
+        OnSpin();
+    });
+    ShowPrize(prize);
     Hide();
 }
 
-void BonusSpin::OnFixedUpdate() {
-    if (spin) {
-        angularVelocity_ = velocity;
-    } else {
-        const float dragged = angularVelocity_ / (1 + angularDrag * Time::kFixedStep);
-        angularVelocity_ = std::min(dragged + Time::kFixedStep, 0.f);
-    }
+void BonusSpin::OnUpdate() {
+    if (!spin && !stopspin) return;
+    turned_ += Time::Delta();
+    wheel->SetLocalRotation(turn_.RotationAt(turned_));
 }
-
-void BonusSpin::OnUpdate() { wheel->SetLocalRotation(wheel->LocalRotation() + angularVelocity_ * Time::Delta()); }
 
 const RewardWheel& BonusSpin::Winner() const {
     return *std::ranges::max(boosts, {}, [](const Ref<RewardWheel>& segment) {
         const Vec2 position = segment->object().Position();
         return std::pair(position.y, position.x);
     });
+}
+
+int BonusSpin::SegmentAt(float rotation) {
+    const float now = wheel->LocalRotation();
+    wheel->SetLocalRotation(rotation);
+    const RewardWheel* winner = &Winner();
+    wheel->SetLocalRotation(now);
+    const auto segment = std::ranges::find(boosts, winner, [](const Ref<RewardWheel>& each) { return &*each; });
+    return static_cast<int>(segment - boosts.begin());
+}
+
+const RewardWheel& BonusSpin::Unpaid(const std::vector<Ref<RewardWheel>>& segments) {
+    const Ref<RewardWheel>* prize = LinqUtils::TryGetElement(segments, Prefs().GetInt(kUnpaidKey));
+    // A wheel that has lost segments since the spin started pays one of those it has.
+    return prize ? **prize : *Random::Game().Pick(segments);
 }
 
 void BonusSpin::Pay(const RewardWheel& prize) {
@@ -110,7 +135,6 @@ void BonusSpin::Pay(const RewardWheel& prize) {
         PlayerProgressData::SaveBoosterValueInPlayerProgress(NameOf(prize.type), prize.count, true);
     }
     Prefs().DeleteKey(kUnpaidKey);
-    Prefs().Save();
 }
 
 void BonusSpin::ShowPrize(const RewardWheel& prize) {

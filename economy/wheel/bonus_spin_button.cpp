@@ -5,10 +5,10 @@
 #include "core/popups/popup.h"
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
+#include "core/save/player_progress_data.h"
 #include "core/time/date_text.h"
 #include "core/time/server_time.h"
 #include "economy/wheel/bonus_spin.h"
-#include "engine/base/random.h"
 #include "engine/data/type.h"
 
 namespace Corvella::Scripts {
@@ -27,8 +27,10 @@ void BonusSpinButton::OnStart() {
 
 void BonusSpinButton::SettleUnpaidSpin() {
     if (!Prefs().HasKey(BonusSpin::kUnpaidKey)) return;
-    BonusSpin::Pay(*Random::Game().Pick(spin->boosts));
-    OnSpin();
+    PlayerProgressData::InOneWrite([this] {
+        BonusSpin::Pay(BonusSpin::Unpaid(spin->boosts));
+        OnSpin();
+    });
 }
 
 void BonusSpinButton::CheckSpin() {

@@ -25,7 +25,6 @@
 namespace Corvella::Scripts {
 namespace {
 
-constexpr char kBonusUnlockLastLevel[] = "BonusUnlockLastLevel";
 constexpr char kRateUsLastLevel[] = "RateUsLastLevel";
 constexpr char kDesignTaskVoiceCount[] = "letdosomedesignTaskGraceVoiceCount";
 
@@ -57,7 +56,9 @@ void ShowStartStory(std::string_view breadCrumb) {
 }
 
 bool TryBoosterUnlock() {
-    if (!std::ranges::count(kBoosterUnlockLevels, Level()) || !IsFirstTimeAtThisLevel(kBonusUnlockLastLevel)) {
+    // The popup notes the level as it gives its gift, so that a crash cannot part the two.
+    if (!std::ranges::count(kBoosterUnlockLevels, Level()) ||
+        Prefs().GetInt(Pref::kBonusUnlockLastLevel, 1) >= Level()) {
         return false;
     }
     AnalyticsManager::LogBreadCrumbMessage(fmt::format("BOOSTER_UNLOCK:{}", Level()));

@@ -1,5 +1,6 @@
 #include "level/boosters/booster_unlock_controller.h"
 
+#include "core/preferences.h"
 #include "core/save/player_progress_data.h"
 #include "core/settings/boost_settings.h"
 #include "core/sound/sound_base.h"
@@ -46,7 +47,10 @@ void BoosterUnlockController::OnStart() {
     BonusTitleText->SetText(GlobalManager::Instance->GetBoostTitleString(unlock->type));
     BonusDescriptionText->SetText(GlobalManager::Instance->GetBoostDescriptionString(unlock->type));
     BoosterImages[unlock - kUnlocks.begin()]->SetActive(true);
-    gift_ = RewardManager::Instance->Promise({{unlock->gift, kGiftCount}}).front();
+    PlayerProgressData::InOneWrite([&] {
+        gift_ = RewardManager::Instance->Promise({{unlock->gift, kGiftCount}}).front();
+        Prefs().SetInt(Pref::kBonusUnlockLastLevel, unlock->level);
+    });
 }
 
 void BoosterUnlockController::Hide() {

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/analytics.h"
 #include "platform/files.h"
@@ -9,7 +10,7 @@ namespace {
 
 class AnalyticsFile final : public Analytics {
 public:
-    explicit AnalyticsFile(Files& files) : files_(files) {}
+    AnalyticsFile(Files& files, std::size_t maxBytes) : files_(files), maxBytes_(maxBytes) {}
 
     bool IsInitialized() const override { return true; }
 
@@ -27,18 +28,36 @@ public:
 
 private:
     void Append(const nlohmann::ordered_json& event) {
+        const std::string line = event.dump() + '\n';
         try {
-            files_.Append(kAnalyticsFile, event.dump() + '\n');
+            if (SizeSoFar() + line.size() > maxBytes_) StartAfresh();
+            files_.Append(kAnalyticsFile, line);
+            *size_ += line.size();
         } catch (const std::exception& failure) {
+            size_.reset();  // A failing append may have left part of the line.
             Log::Warning("An analytics event was lost: {}", failure.what());
         }
     }
 
+    std::size_t SizeSoFar() {
+        if (!size_) size_ = files_.Exists(kAnalyticsFile) ? files_.Read(kAnalyticsFile).size() : 0;
+        return *size_;
+    }
+
+    void StartAfresh() {
+        if (files_.Exists(kAnalyticsFile)) files_.Rename(kAnalyticsFile, std::string(kAnalyticsFile) + ".old");
+        size_ = 0;
+    }
+
     Files& files_;
+    std::size_t maxBytes_;
+    std::optional<std::size_t> size_;  ///< Unknown until the first event.
 };
 
 }  // namespace
 
-std::unique_ptr<Analytics> MakeAnalyticsFile(Files& files) { return std::make_unique<AnalyticsFile>(files); }
+std::unique_ptr<Analytics> MakeAnalyticsFile(Files& files, std::size_t maxBytes) {
+    return std::make_unique<AnalyticsFile>(files, maxBytes);
+}
 
 }  // namespace platform

@@ -110,6 +110,49 @@ TEST_F(Save, AnUnreadableFileIsKeptAndTheGameStartsAnew) {
     for (const std::string& bytes : kBroken) EXPECT_TRUE(AnyFileHolds(bytes)) << bytes.substr(0, 20);
 }
 
+TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {
+    for (const char* copy : {"not a record", "the record with more coins"}) {
+        SCOPED_TRACE(copy);
+        const bool isReadable = copy[0] != 'n';
+        PrepareSave();
+        PlayerData richer = Saved();
+        richer.Coins = 900;
+        const std::string pending = isReadable ? EncodeRecord(richer) : copy;
+        Folder().Write("Preferences.json", Json{{"PendingSave", pending}, {"soundVolume", 0.5}}.dump());
+        StartServices();
+        if (!isReadable) ExpectError("copy in the preferences");
+        EXPECT_EQ(Progress().Coins(), isReadable ? 900 : 200);
+        EXPECT_EQ(Saved().Coins, Progress().Coins());
+        const Json preferences = Json::parse(Folder().Read("Preferences.json"));
+        EXPECT_FALSE(preferences.contains("PendingSave"));
+        EXPECT_EQ(preferences["soundVolume"], 0.5);
+    }
+}
+
+TEST_F(Save, RewardsOwedUnderEarlierVersionsArePaidOnceAtTheStart) {
+    // They filed a new text under the fingerprint of the save that it went with, until both files were written.
+    for (const bool isTheNextTextsSave : {false, true}) {
+        PrepareSave();
+        const std::string save = Folder().Read(kSaveFileName);
+        const std::string fingerprint = isTheNextTextsSave ? std::to_string(std::hash<std::string_view>()(save)) : "7";
+        Folder().Write(
+            "Preferences.json",
+            Json{{"SaveAnnex", "coins 5 "}, {"SaveAnnexNext", "coins 7 Hammer 1 "}, {"SaveAnnexNextFor", fingerprint}}
+                .dump());
+        const PlayerData expected = [&] {
+            PlayerData record = Saved();
+            record.Coins += isTheNextTextsSave ? 7 : 5;
+            record.B_Hammer += isTheNextTextsSave ? 1 : 0;
+            return record;
+        }();
+        for (int start = 0; start < 2; ++start) {
+            StartServices();
+            EXPECT_EQ(Saved().Coins, expected.Coins) << isTheNextTextsSave;
+            EXPECT_EQ(Saved().B_Hammer, expected.B_Hammer) << isTheNextTextsSave;
+        }
+    }
+}
+
 TEST_F(Save, OddValuesAreBroughtIntoRange) {
     Folder().Write(kSaveFileName, EncryptString(R"({"Coins": -4, "Stars": 1e30, "MatchLevelNum": 0, "Unknown": [],
         "CurrentAreaID": 99, "CurrentlyRunningPrimaryOfferPack": 17, "TodoList": [{"TaskID": 40}, {"TaskID": 683}],

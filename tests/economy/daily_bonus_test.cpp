@@ -4,7 +4,6 @@
 #include "economy/daily/daily_bonus_manager.h"
 #include "economy/rewards/reward_gift_box_manager.h"
 #include "tests/support/economy_test.h"
-#include "tests/support/failing_disk.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -66,39 +65,16 @@ TEST_F(DailyBonus, DoesNotGrowByBeingShown) {
     EXPECT_EQ(Collect(), Goods{10});
 }
 
-/// Keeps no file after so many more, like the disk of a game that has crashed.
-struct DyingDisk : FailingDisk {
-    void Rename(const std::string& from, const std::string& to) override {
-        if (filesLeft-- > 0) FailingDisk::Rename(from, to);
-    }
-
-    int filesLeft = std::numeric_limits<int>::max();
-};
-
-TEST_F(DailyBonus, ACrashAtAnyWriteLeavesItPaidOnceOrStillToCollect) {
-    bool hasCrashed = true;
-    for (int files = 0; hasCrashed; ++files) {
-        SCOPED_TRACE(files);
-        DyingDisk* disk = nullptr;
-        configure = [&disk](DriverOptions& options) { options.disk.reset(disk = new DyingDisk); };
-        OpenMap([] {
-            Record().SetDailyBonusRegisteredRealDay(DayOfMonth(ServerTime::Instance->serverTime - 24h));
-            Record().SetDailyBonusConsecutiveDaysCount(1);
-        });
-        const Goods before = Owned();
-        DailyBonusManager::Instance->ShowDailyBonus();
-        disk->filesLeft = files;
-        Collect();
-        hasCrashed = disk->filesLeft < 0;
-
-        configure = {};
-        for (int start = 0; start < 2; ++start) {
-            Launch("2_MAP");
-            game->RunFrame();
-            const bool isCollected = Record().DailyBonusConsecutiveDaysCount() == 2;
-            EXPECT_EQ(GainedSince(before), (isCollected ? Goods{5, 0, 1} : Goods{}));
-        }
-    }
+TEST_F(DailyBonus, ACrashOrAFailingDiskLeavesItPaidOnceOrStillToCollect) {
+    ForEveryMishap(
+        [this] {
+            OpenMap([] {
+                Record().SetDailyBonusRegisteredRealDay(DayOfMonth(ServerTime::Instance->serverTime - 24h));
+                Record().SetDailyBonusConsecutiveDaysCount(1);
+            });
+            DailyBonusManager::Instance->ShowDailyBonus();
+        },
+        [this] { Collect(); }, [] { return Record().DailyBonusConsecutiveDaysCount() == 2; });
 }
 
 TEST_F(DailyBonus, ThePlayTrackOpensABoxAtEachQuarter) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/analytics.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/log_file.h"
 #include "platform/preferences.h"
@@ -70,6 +71,24 @@ TEST_F(DataFolder, PreferencesKeepTheirTypesAcrossRuns) {
     EXPECT_FALSE(second.HasKey("gone"));
 }
 
+TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSave) {
+    auto owned = std::make_unique<FailingDisk>();
+    FailingDisk& disk = *owned;
+    Files fragile(folder.Path(), std::move(owned));
+    Preferences preferences(fragile);
+    preferences.SetInt("a", 1);
+    disk.FailAt(1);
+    EXPECT_ANY_THROW(preferences.Write());
+    preferences.SetHeld(true);
+    preferences.Save();
+    EXPECT_FALSE(files.Exists("Preferences.json"));
+
+    preferences.SetHeld(false);
+    preferences.Save();
+    EXPECT_FALSE(preferences.HasChanges());
+    EXPECT_EQ(Preferences(files).GetInt("a"), 1);
+}
+
 TEST_F(DataFolder, BrokenPreferencesAreSetAsideWithoutOverwritingEachOther) {
     for (const char* broken : {"{\"a\": 1", "[1]"}) {
         files.Write("Preferences.json", broken);
@@ -96,6 +115,15 @@ TEST_F(DataFolder, TheLogIsCappedAndKeepsTheLatestLines) {
     for (int line = 0; line < 100; ++line) sink(Log::Level::Info, std::to_string(line));
     EXPECT_THAT(files.Read("log"), AllOf(EndsWith("info: 99\n"), SizeIs(Le(500))));
     EXPECT_THAT(folder.Names(), ElementsAre("log", "log.old"));
+}
+
+TEST_F(DataFolder, AnalyticsAreCappedAndKeepTheLatestEvents) {
+    files.Append(kAnalyticsFile, std::string(300, 'x') + '\n');
+    const auto analytics = MakeAnalyticsFile(files, 500);
+    for (int level = 0; level < 100; ++level) analytics->SendProgression("Start", std::to_string(level));
+    EXPECT_THAT(files.Read(kAnalyticsFile), AllOf(EndsWith("\"name\":\"99\"}\n"), SizeIs(Le(500))));
+    EXPECT_THAT(files.Read(std::string(kAnalyticsFile) + ".old"), AllOf(Not(HasSubstr("xxx")), SizeIs(Le(500))));
+    EXPECT_THAT(folder.Names(), ElementsAre(kAnalyticsFile, std::string(kAnalyticsFile) + ".old"));
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ protected:
     void StayAway(std::chrono::seconds span);
     void WatchVideo();
 
+    /// Plays `flow` once for every file operation that it makes, each time failing that one, and once for every rename,
+    /// each time killing the game as it enters that one; each run begins with `setUp`. After each, the game is started
+    /// again, twice, and must show the goods that the whole flow gave when `isDone`, and those from before it when not.
+    void ForEveryMishap(const std::function<void()>& setUp, const std::function<void()>& flow,
+                        const std::function<bool()>& isDone);
+
     static Goods Owned();
     static Goods GainedSince(const Goods& before);
     static bool IsOpen(const std::string& popup);

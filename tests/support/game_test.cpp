@@ -1,6 +1,7 @@
 #include "tests/support/game_test.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/preferences.h"
 #include "core/save/save_file.h"
@@ -42,6 +43,11 @@ void GameTest::StartFrom(std::string scene, const std::function<void(PlayerData&
 }
 
 PlayerData GameTest::Saved() const { return DecodeRecord(platform::Files(folder.Path()).Read(kSaveFileName)); }
+
+void GameTest::Forget() {
+    Close();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) std::filesystem::remove_all(entry);
+}
 
 void GameTest::Relaunch(std::string scene, std::chrono::seconds away) {
     game->Quit();

@@ -24,6 +24,8 @@ protected:
     void StartFrom(std::string scene, const std::function<void(PlayerData&)>& edit = {});
     /// What the save file holds now.
     PlayerData Saved() const;
+    /// Ends the game as by a crash and empties the data folder, for a run from a new player.
+    void Forget();
     /// Closes the game properly and starts it again after some time away.
     void Relaunch(std::string scene = "0_LAUNCH", std::chrono::seconds away = {});
 
