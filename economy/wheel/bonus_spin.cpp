@@ -70,7 +70,9 @@ void BonusSpin::Hide() {
 
 float BonusSpin::Turn::RotationAt(float seconds) const {
     const float runningOut = std::clamp(seconds - driven, 0.f, kRunOutSeconds);
-    return start + velocity * std::min(seconds, driven) + velocity * (1 - std::exp(-drag * runningOut)) / drag;
+    // Without drag the wheel runs out at full speed.
+    const float coasted = drag > 0 ? (1 - std::exp(-drag * runningOut)) / drag : runningOut;
+    return start + velocity * (std::min(seconds, driven) + coasted);
 }
 
 Routine BonusSpin::Spin() {
