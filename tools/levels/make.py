@@ -12,6 +12,7 @@ from statistics import mean
 import chart
 import level_file
 import referee
+import rhythm
 from composer import PRESSURES, Composition, Unsuitable
 from kinds import KINDS
 
@@ -19,19 +20,25 @@ LAST_LEVEL = 1000
 BY_HAND = set(range(1, 31)) | {kind.first_level for kind in KINDS}
 MOVES = range(15, 41)
 
-# The win rates aimed at, by the last digit of the level's number: each climb ends in a rest.
-RHYTHM = (0.52, 0.84, 0.76, 0.68, 0.58, 0.82, 0.72, 0.55, 0.8, 0.64)
 TOLERANCE = 0.07
+HARD_TOLERANCE = 0.04  # A hard level must stay inside its band.
 
-SCREENING_SEEDS = range(1, 9)
-TUNING_SEEDS = range(101, 161)
-MEASURING_SEEDS = range(1001, 1041)
+SCREENING_SEEDS = range(1, 13)
+TUNING_SEEDS = range(101, 221)
+MEASURING_SEEDS = range(1001, 1101)
 
 
 def goal_of(number):
-    if number <= 20:
-        return 1
-    return max(RHYTHM) if number > 30 and number in BY_HAND else RHYTHM[number % len(RHYTHM)]
+    return rhythm.goal_of(number, teaching=number > 30 and number in BY_HAND)
+
+
+def tolerance_of(number):
+    return HARD_TOLERANCE if rhythm.is_hard(number) else TOLERANCE
+
+
+def pressure_for(goal):
+    """Harder goals start from a denser design, so that they are not made only by taking moves away."""
+    return min(max(round((0.8 - goal) * 8), PRESSURES[0]), PRESSURES[-1])
 
 
 def best_moves(number, results):
@@ -53,9 +60,12 @@ class Draft:
     """The search for one level: a design is made harder or easier a few times before another is tried."""
 
     number: int
-    attempt: int = 0
+    attempt: int = -1
     pressure: int = 0
     tried: tuple = ()
+
+    def __post_init__(self):
+        self.start_over()
 
     def write(self, taken):
         while True:
@@ -68,13 +78,13 @@ class Draft:
             self.start_over()
 
     def start_over(self):
-        self.attempt, self.pressure, self.tried = self.attempt + 1, 0, ()
+        self.attempt, self.pressure, self.tried = self.attempt + 1, pressure_for(goal_of(self.number)), ()
 
     def fits(self, results, margin):
         """Whether some limit well inside the allowed ones meets the goal. If none does, the draft moves on."""
-        goal = goal_of(self.number)
-        too_easy = referee.win_rate(results, MOVES[0] + margin) > goal + TOLERANCE
-        too_hard = referee.win_rate(results, MOVES[-1] - margin) < goal - TOLERANCE
+        goal, tolerance = goal_of(self.number), tolerance_of(self.number)
+        too_easy = referee.win_rate(results, MOVES[0] + margin) > goal + tolerance
+        too_hard = referee.win_rate(results, MOVES[-1] - margin) < goal - tolerance
         if too_easy or too_hard:
             self.tried += (self.pressure,)
             self.pressure += 1 if too_easy else -1
@@ -101,9 +111,27 @@ def measure(numbers, jobs):
     played = referee.play(numbers, MEASURING_SEEDS, jobs=jobs)
     rates = {number: referee.win_rate(results, MOVES[-1]) for number, results in played.items()}
     (level_file.ROOT / "build/win_rates.svg").write_text(chart.plot(rates))
-    hardest = ", ".join(f"{number} ({rates[number]:.0%})" for number in sorted(rates, key=rates.get)[:10])
-    print(f"Mean win rate {mean(rates.values()):.0%}; the hardest: {hardest}. Plotted in build/win_rates.svg")
+    report(rates)
     return rates
+
+
+def report(rates):
+    """How closely the rates keep to the rhythm, stretch by stretch."""
+    for first, last in rhythm.STRETCHES:
+        numbers = [number for number in range(first, last + 1) if number in rates]
+        if not numbers:
+            continue
+        stretch_mean = mean(rates[number] for number in numbers)
+        hard = [number for number in numbers if rhythm.is_hard(number)]
+        banded = sum(0.25 <= rates[number] <= 0.4 for number in hard)
+        breathers = [number for number in numbers if rhythm.is_breather(number)]
+        above = sum(rates[number] > stretch_mean for number in breathers)
+        lowest = min(numbers, key=rates.get)
+        print(
+            f"{first}-{last}: mean {stretch_mean:.0%}, {banded} of {len(hard)} hard levels at 25-40%, "
+            f"{above} of {len(breathers)} breathers above the mean, the lowest {lowest} at {rates[lowest]:.0%}"
+        )
+    print("Plotted in build/win_rates.svg")
 
 
 def main():
