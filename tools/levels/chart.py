@@ -27,7 +27,7 @@ def plot(rates):
     parts += [label(x_of(number), HEIGHT - 20, number) for number in range(100, last + 1, 100)]
     points = " ".join(f"{x_of(number)},{y_of(rate)}" for number, rate in sorted(rates.items()))
     parts.append(f'<polyline points="{points}" fill="none" stroke="#8d5bd6"/>')
-    for first, last_of_stretch in rhythm.STRETCHES:
+    for first, last_of_stretch, _ in rhythm.STRETCHES:
         numbers = [number for number in rates if first <= number <= last_of_stretch]
         if numbers:
             stretch_mean = mean(rates[number] for number in numbers)

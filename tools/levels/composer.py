@@ -95,9 +95,11 @@ class Composition:
         self.targets.append(self.target_of(kind, placed))
 
     def cages(self, kind):
-        """Whether some of the kind's pieces are caged: often while cages are new to it, and now and then after."""
+        """Whether some of the kind's pieces are caged: often while cages are new to it or where it has few places to
+        go, and so is seldom seen, and now and then after."""
         age = self.number - max(kind.first_level, CAGE.first_level)
-        return kind.cageable and age > 0 and self.random.random() < (0.5 if age <= 30 else 0.2)
+        often = age <= 30 or len(kind.motifs) < 3
+        return kind.cageable and age > 0 and self.random.random() < (0.5 if often else 0.2)
 
     @staticmethod
     def block_of(kind, color, layer):

@@ -25,7 +25,8 @@ HARD_TOLERANCE = 0.04  # A hard level must stay inside its band.
 
 SCREENING_SEEDS = range(1, 13)
 TUNING_SEEDS = range(101, 221)
-MEASURING_SEEDS = range(1001, 1101)
+HARD_TUNING_SEEDS = range(101, 501)  # A hard level's band is narrow.
+MEASURING_SEEDS = range(1001, 1201)
 
 
 def goal_of(number):
@@ -93,6 +94,12 @@ class Draft:
         return not (too_easy or too_hard)
 
 
+def tune(numbers, jobs):
+    hard = [number for number in numbers if rhythm.is_hard(number)]
+    results = referee.play(sorted(set(numbers) - set(hard)), TUNING_SEEDS, MOVES[-1], jobs)
+    return results | referee.play(hard, HARD_TUNING_SEEDS, MOVES[-1], jobs)
+
+
 def compose(numbers, jobs):
     drafts, taken = {number: Draft(number) for number in numbers}, {}
     while drafts:
@@ -101,7 +108,7 @@ def compose(numbers, jobs):
             draft.write(taken)
         screened = referee.play(drafts, SCREENING_SEEDS, MOVES[-1], jobs)
         promising = [number for number, results in screened.items() if drafts[number].fits(results, margin=2)]
-        for number, results in referee.play(promising, TUNING_SEEDS, MOVES[-1], jobs).items():
+        for number, results in tune(promising, jobs).items():
             if drafts[number].fits(results, margin=0):
                 record(number, results)
                 del drafts[number]
@@ -117,7 +124,7 @@ def measure(numbers, jobs):
 
 def report(rates):
     """How closely the rates keep to the rhythm, stretch by stretch."""
-    for first, last in rhythm.STRETCHES:
+    for first, last, _ in rhythm.STRETCHES:
         numbers = [number for number in range(first, last + 1) if number in rates]
         if not numbers:
             continue
@@ -144,7 +151,7 @@ def main():
     composed = [number for number in options.levels if options.compose and number not in BY_HAND]
     compose(composed, options.jobs)
     kept = sorted(set(options.levels) - set(composed))
-    for number, results in referee.play(kept, TUNING_SEEDS, MOVES[-1], options.jobs).items():
+    for number, results in tune(kept, options.jobs).items():
         record(number, results)
     measure(options.levels, options.jobs)
 

@@ -1,12 +1,13 @@
 """The win rate aimed at for each level: a trend that falls from stretch to stretch, and from level 30 on a hard level
 in each ten, followed by a breather."""
 
-# The trend runs straight between these points, so the stretches' means come out at about 75%, 62% and 50%.
+# The first and last level of each stretch, and its mean.
+STRETCHES = ((1, 20, 1), (21, 100, 0.75), (101, 300, 0.62), (301, 1000, 0.5))
+# The trend runs straight between these points, so that the stretches' means come out right.
 TREND = ((21, 0.78), (100, 0.72), (300, 0.53), (1000, 0.47))
-STRETCHES = ((1, 20), (21, 100), (101, 300), (301, 1000))
 FIRST_HARD = 30
 HARD = 0.32  # The middle of the band from 25% to 40%.
-LIFT = 0.12  # How far above the trend a breather and a teaching level are.
+LIFT = 0.12  # How far above the trend, or the stretch's mean where that is higher, a breather is.
 
 
 def trend(number):
@@ -28,11 +29,13 @@ def is_breather(number):
 
 
 def goal_of(number, teaching=False):
-    """The others of a ten make up for its hard level and breather, so the ten's mean keeps to the trend."""
-    if number <= STRETCHES[0][1]:
+    """The others of a ten make up for its hard level and breather, so the ten's mean keeps to the trend. A piece's
+    first level is a breather too."""
+    first, last, stretch_mean = stretch_of(number)
+    if first == 1:
         return 1
     level_trend = trend(number)
-    breather = min(level_trend + LIFT, 0.92)
+    breather = min(max(level_trend, stretch_mean) + LIFT, 0.92)
     if is_hard(number):
         return HARD
     if is_breather(number):
