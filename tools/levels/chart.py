@@ -17,7 +17,9 @@ def plot(rates):
         return round(HEIGHT - MARGIN - (HEIGHT - 2 * MARGIN) * rate, 1)
 
     def label(x, y, text, color="#000"):
-        style = 'font-family="sans-serif" font-size="13"'
+        # A halo of the background keeps a label readable over the curve.
+        style = 'font-family="sans-serif" font-size="13" font-weight="bold" stroke="#fff6e6" stroke-width="4"'
+        style += ' paint-order="stroke"'
         return f'<text x="{x}" y="{y}" text-anchor="middle" {style} fill="{color}">{text}</text>'
 
     parts = [f'<rect width="{WIDTH}" height="{HEIGHT}" fill="#fff6e6"/>']
