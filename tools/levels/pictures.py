@@ -35,10 +35,11 @@ def drive(data_dir, commands):
 
 def picture(number, folder):
     with tempfile.TemporaryDirectory() as data_dir:
-        drive(data_dir, ["wait 0.5"])
+        drive(data_dir, ["wait 0.5"])  # The first launch writes a new save.
         open_save_at(Path(data_dir), number)
         shot = folder / f"level_{number}.png"
-        state = next(answer for answer in drive(data_dir, [f"wait {SETTLE}", f"shot {shot}", "state"]) if "scene" in answer)
+        answers = drive(data_dir, [f"wait {SETTLE}", f"shot {shot}", "state"])
+        state = next(answer for answer in answers if "scene" in answer)
         shown = state.get("level", {}).get("number")
         if shown != number or state["errors"]:
             raise RuntimeError(f"level {number}: the game showed level {shown} with {state['errors']} errors")
