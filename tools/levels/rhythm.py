@@ -31,16 +31,14 @@ def is_breather(number):
 def goal_of(number, teaching=False):
     """The others of a ten make up for its hard level and breather, so the ten's mean keeps to the trend. A piece's
     first level is a breather too."""
-    first, last, stretch_mean = stretch_of(number)
+    first, _, stretch_mean = stretch_of(number)
     if first == 1:
         return 1
     level_trend = trend(number)
     breather = min(max(level_trend, stretch_mean) + LIFT, 0.92)
     if is_hard(number):
         return HARD
-    if is_breather(number):
-        return breather
-    if teaching:
+    if is_breather(number) or teaching:
         return breather
     if number < FIRST_HARD:
         return level_trend
