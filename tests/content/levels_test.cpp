@@ -55,6 +55,19 @@ const std::map<std::string, int> kTaughtAt{
     {"ParcelBox", 901},
 };
 
+/// The kinds whose rules say what becomes of them under a cage.
+const std::set<std::string> kCageRuled{
+    "BallColored", "Ingredient", "TableLamp", "BoxColored", "IngredientBig", "Flower",    "RingBox",   "Pot",
+    "Stone",       "Honey",      "Vault",     "CatCollect", "IceBreak",      "BirdHouse", "ButterFly", "ParcelBox",
+};
+
+/// The mean win rate aimed at over each stretch of levels, in percent.
+struct Stretch {
+    int first, last, mean;
+};
+constexpr Stretch kStretches[]{{21, 100, 75}, {101, 300, 62}, {301, 1000, 50}};
+constexpr int kFirstHardLevel = 30;
+
 std::string Fingerprint(const Level& level) {
     const auto nameOf = [](Ref<Object> block) { return block ? block->Name() : ""; };
     std::string print = std::to_string(level.size.x);
@@ -91,6 +104,51 @@ TEST_F(Levels, AllAreSoundDistinctAndUseOnlyWhatHasBeenTaught) {
         }
     }
     EXPECT_THAT(firstSeen, testing::IsSupersetOf(kTaughtAt));
+}
+
+TEST_F(Levels, EveryKindWithARuleUnderACageIsCagedInThreeLevels) {
+    Launch("");
+    std::map<std::string, int> cagedLevels;
+    for (int number = 1; number <= kLevels; ++number) {
+        std::set<std::string> caged;
+        for (const LevelBlock& block : Resources::Asset<Level>(Level::Path(number)).Blocks) {
+            const bool isCaged = block.overlapBlockObject && block.overlapBlockObject->Name() == "Cage";
+            if (isCaged && block.prefab) caged.insert(block.prefab->Name());
+        }
+        for (const std::string& kind : caged) ++cagedLevels[kind];
+    }
+    for (const std::string& kind : kCageRuled) EXPECT_GE(cagedLevels[kind], 3) << kind;
+}
+
+/// The win rate that the reference player reached when the level was tuned, in percent.
+int TunedWinRate(int number) {
+    return Resources::Asset<Level>(Level::Path(number)).simulationAggregate.front().winChance;
+}
+
+TEST_F(Levels, GrowHarderWithAHardLevelAndABreatherInEachTen) {
+    Launch("");
+    for (int number = 1; number <= 20; ++number) EXPECT_GE(TunedWinRate(number), 90) << "level " << number;
+    std::map<int, double> meanOf;  // By level.
+    for (const Stretch& stretch : kStretches) {
+        double sum = 0;
+        for (int number = stretch.first; number <= stretch.last; ++number) sum += TunedWinRate(number);
+        const double mean = sum / (stretch.last - stretch.first + 1);
+        EXPECT_NEAR(mean, stretch.mean, 3) << "levels " << stretch.first << " to " << stretch.last;
+        for (int number = stretch.first; number <= stretch.last; ++number) meanOf[number] = mean;
+    }
+    for (int ten = kFirstHardLevel; ten + 9 <= kLevels; ten += 10) {
+        SCOPED_TRACE(ten);
+        int hardest = ten;
+        int hard = 0;
+        for (int number = ten; number < ten + 10; ++number) {
+            if (TunedWinRate(number) < TunedWinRate(hardest)) hardest = number;
+            hard += TunedWinRate(number) <= 40;
+        }
+        EXPECT_EQ(hard, 1);
+        EXPECT_THAT(TunedWinRate(hardest), testing::AllOf(testing::Ge(25), testing::Le(40)));
+        ASSERT_LT(hardest, ten + 9) << "no breather after the hard level in its ten";
+        EXPECT_GT(TunedWinRate(hardest + 1), meanOf[hardest + 1]) << "no breather after the hard level";
+    }
 }
 
 TEST_F(Levels, TheCheckRejectsWhatCannotBePlayed) {

@@ -3,7 +3,7 @@
 from collections import Counter
 from random import Random
 
-from kinds import KINDS, get_along
+from kinds import CAGE, KINDS, get_along
 from level_file import draw_board
 from patterns import SHAPES, Cell
 
@@ -11,7 +11,8 @@ SIZES = ((9, 9), (9, 9), (9, 8), (8, 9), (8, 8), (7, 9), (9, 7))
 MOST_TARGETS = 3
 LEAST_ROOM = 26  # Plain tiles on the board at the start.
 LEAST_PIECES = 12
-PRESSURES = range(-3, 5)
+PRESSURES = range(-3, 6)
+DENSER_FROM = 301  # From here on the motifs are larger, and more levels have three kinds.
 
 # How the colours and the layers of a motif's pieces vary over it.
 BANDINGS = (lambda c: c.side, lambda c: c.up, lambda c: c.side + c.up, lambda c: c.side // 2 + c.up // 2)
@@ -29,7 +30,8 @@ def choose_kinds(number, random):
     newest = known[-1]
     age = number - newest.first_level
     chosen = [newest if age < 6 or random.random() < 0.3 else random.choice(known)]
-    wanted = 1 if age == 0 else random.choice((1, 2, 2) if number < 100 else (1, 2, 2, 2, 3, 3))
+    counts = (1, 2, 2) if number < 100 else (1, 2, 2, 2, 3, 3) if number < DENSER_FROM else (1, 2, 2, 3, 3, 3)
+    wanted = 1 if age == 0 else random.choice(counts)
     for kind in random.sample(known, len(known)):
         if len(chosen) < wanted and all(get_along(kind, other) for other in chosen):
             chosen.append(kind)
@@ -77,16 +79,27 @@ class Composition:
         if kind.name == "BottlesBox" and self.colors < 4:
             raise Unsuitable
 
-        size = min(max(self.random.choice((1, 2)) + (self.pressure + 1) // 2, 1), 3)
+        growth = (self.pressure + 1) // 2 + (self.number >= DENSER_FROM)
+        size = min(max(self.random.choice((1, 2)) + growth, 1), 3)
         layers = min(max(1 + self.number // 150 + self.pressure, 1), kind.layers)
+        caged = self.cages(kind)
         placed = []
         for cell in filter(lambda cell: motif(cell, size), self.cells):
             block = self.block_of(kind, palette[banding(cell) % len(palette)], max(layers - banding(cell) % 2, 1))
+            if caged and (cell.side + cell.up) % 2 == 0:
+                block |= {"overlay": CAGE.name}
             if self.place(kind, cell, block):
                 placed.append(block)
         if len(placed) < (6 if len(kind.motifs) > 10 else 2):
             raise Unsuitable
         self.targets.append(self.target_of(kind, placed))
+
+    def cages(self, kind):
+        """Whether some of the kind's pieces are caged: often while cages are new to it or where it has few places to
+        go, and so is seldom seen, and now and then after."""
+        age = self.number - max(kind.first_level, CAGE.first_level)
+        often = age <= 30 or len(kind.motifs) < 3
+        return kind.cageable and age > 0 and self.random.random() < (0.5 if often else 0.2)
 
     @staticmethod
     def block_of(kind, color, layer):
@@ -107,7 +120,7 @@ class Composition:
         if list(block) == ["overlay"] and footprint[0] in self.shaded:
             return False
         self.blocks |= dict.fromkeys(footprint, COVERED) | {footprint[0]: block}
-        if kind.casts_shadow:
+        if kind.casts_shadow or block.get("overlay") == CAGE.name:  # A cage holds its piece up.
             self.shaded |= {(x, below) for x, y in footprint for below in range(y + 1, self.height)}
         return True
 

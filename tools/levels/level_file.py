@@ -45,7 +45,11 @@ def draw_board(width, height, holes, blocks, preferred_symbols):
         for symbol, entry in known.items():
             if entry == block:
                 return symbol
-        choices = preferred_symbols[block.get("overlay", block.get("piece"))] + ascii_uppercase
+        piece, overlay = block.get("piece"), block.get("overlay")
+        if piece in preferred_symbols and overlay:  # A caged piece is its own letter in lower case.
+            choices = preferred_symbols[piece].lower() + ascii_uppercase
+        else:
+            choices = preferred_symbols[overlay or piece] + ascii_uppercase
         symbol = next(choice for choice in choices if choice not in known)
         legend[symbol] = block
         return symbol

@@ -12,6 +12,7 @@ from statistics import mean
 import chart
 import level_file
 import referee
+import rhythm
 from composer import PRESSURES, Composition, Unsuitable
 from kinds import KINDS
 
@@ -19,19 +20,26 @@ LAST_LEVEL = 1000
 BY_HAND = set(range(1, 31)) | {kind.first_level for kind in KINDS}
 MOVES = range(15, 41)
 
-# The win rates aimed at, by the last digit of the level's number: each climb ends in a rest.
-RHYTHM = (0.52, 0.84, 0.76, 0.68, 0.58, 0.82, 0.72, 0.55, 0.8, 0.64)
 TOLERANCE = 0.07
+HARD_TOLERANCE = 0.04  # A hard level must stay inside its band.
 
-SCREENING_SEEDS = range(1, 9)
-TUNING_SEEDS = range(101, 161)
-MEASURING_SEEDS = range(1001, 1041)
+SCREENING_SEEDS = range(1, 13)
+TUNING_SEEDS = range(101, 221)
+HARD_TUNING_SEEDS = range(101, 501)  # A hard level's band is narrow.
+MEASURING_SEEDS = range(1001, 1201)
 
 
 def goal_of(number):
-    if number <= 20:
-        return 1
-    return max(RHYTHM) if number > 30 and number in BY_HAND else RHYTHM[number % len(RHYTHM)]
+    return rhythm.goal_of(number, teaching=number > 30 and number in BY_HAND)
+
+
+def tolerance_of(number):
+    return HARD_TOLERANCE if rhythm.is_hard(number) else TOLERANCE
+
+
+def pressure_for(goal):
+    """Harder goals start from a denser design, so that they are not made only by taking moves away."""
+    return min(max(round((0.8 - goal) * 8), PRESSURES[0]), PRESSURES[-1])
 
 
 def best_moves(number, results):
@@ -53,9 +61,12 @@ class Draft:
     """The search for one level: a design is made harder or easier a few times before another is tried."""
 
     number: int
-    attempt: int = 0
+    attempt: int = -1
     pressure: int = 0
     tried: tuple = ()
+
+    def __post_init__(self):
+        self.start_over()
 
     def write(self, taken):
         while True:
@@ -68,19 +79,25 @@ class Draft:
             self.start_over()
 
     def start_over(self):
-        self.attempt, self.pressure, self.tried = self.attempt + 1, 0, ()
+        self.attempt, self.pressure, self.tried = self.attempt + 1, pressure_for(goal_of(self.number)), ()
 
     def fits(self, results, margin):
         """Whether some limit well inside the allowed ones meets the goal. If none does, the draft moves on."""
-        goal = goal_of(self.number)
-        too_easy = referee.win_rate(results, MOVES[0] + margin) > goal + TOLERANCE
-        too_hard = referee.win_rate(results, MOVES[-1] - margin) < goal - TOLERANCE
+        goal, tolerance = goal_of(self.number), tolerance_of(self.number)
+        too_easy = referee.win_rate(results, MOVES[0] + margin) > goal + tolerance
+        too_hard = referee.win_rate(results, MOVES[-1] - margin) < goal - tolerance
         if too_easy or too_hard:
             self.tried += (self.pressure,)
             self.pressure += 1 if too_easy else -1
             if self.pressure in self.tried or self.pressure not in PRESSURES:
                 self.start_over()
         return not (too_easy or too_hard)
+
+
+def tune(numbers, jobs):
+    hard = [number for number in numbers if rhythm.is_hard(number)]
+    results = referee.play(sorted(set(numbers) - set(hard)), TUNING_SEEDS, MOVES[-1], jobs)
+    return results | referee.play(hard, HARD_TUNING_SEEDS, MOVES[-1], jobs)
 
 
 def compose(numbers, jobs):
@@ -91,7 +108,7 @@ def compose(numbers, jobs):
             draft.write(taken)
         screened = referee.play(drafts, SCREENING_SEEDS, MOVES[-1], jobs)
         promising = [number for number, results in screened.items() if drafts[number].fits(results, margin=2)]
-        for number, results in referee.play(promising, TUNING_SEEDS, MOVES[-1], jobs).items():
+        for number, results in tune(promising, jobs).items():
             if drafts[number].fits(results, margin=0):
                 record(number, results)
                 del drafts[number]
@@ -101,9 +118,27 @@ def measure(numbers, jobs):
     played = referee.play(numbers, MEASURING_SEEDS, jobs=jobs)
     rates = {number: referee.win_rate(results, MOVES[-1]) for number, results in played.items()}
     (level_file.ROOT / "build/win_rates.svg").write_text(chart.plot(rates))
-    hardest = ", ".join(f"{number} ({rates[number]:.0%})" for number in sorted(rates, key=rates.get)[:10])
-    print(f"Mean win rate {mean(rates.values()):.0%}; the hardest: {hardest}. Plotted in build/win_rates.svg")
+    report(rates)
     return rates
+
+
+def report(rates):
+    """How closely the rates keep to the rhythm, stretch by stretch."""
+    for first, last, _ in rhythm.STRETCHES:
+        numbers = [number for number in range(first, last + 1) if number in rates]
+        if not numbers:
+            continue
+        stretch_mean = mean(rates[number] for number in numbers)
+        hard = [number for number in numbers if rhythm.is_hard(number)]
+        banded = sum(0.25 <= rates[number] <= 0.4 for number in hard)
+        breathers = [number for number in numbers if rhythm.is_breather(number)]
+        above = sum(rates[number] > stretch_mean for number in breathers)
+        lowest = min(numbers, key=rates.get)
+        print(
+            f"{first}-{last}: mean {stretch_mean:.0%}, {banded} of {len(hard)} hard levels at 25-40%, "
+            f"{above} of {len(breathers)} breathers above the mean, the lowest {lowest} at {rates[lowest]:.0%}"
+        )
+    print("Plotted in build/win_rates.svg")
 
 
 def main():
@@ -116,7 +151,7 @@ def main():
     composed = [number for number in options.levels if options.compose and number not in BY_HAND]
     compose(composed, options.jobs)
     kept = sorted(set(options.levels) - set(composed))
-    for number, results in referee.play(kept, TUNING_SEEDS, MOVES[-1], options.jobs).items():
+    for number, results in tune(kept, options.jobs).items():
         record(number, results)
     measure(options.levels, options.jobs)
 
