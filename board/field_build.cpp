@@ -141,6 +141,8 @@ void Field::ShowOverlap(OverlapItem& overlay, const Item& item) const {
     const bool isGlass = overlay.PieceType == PIECE_TYPE::GLASS;
     overlay.object().SetPosition(isGlass ? square.GetWorldPosition() : square.GetWorldPosition(item));
     if (overlay.PieceType == PIECE_TYPE::CAGE) {
+        // A cage spans the whole of a large piece. Pooled cages come back to one cell.
+        overlay.object().Child(0)->SetLocalScale(Vec2(item.size));
         overlay.SortByRow(kOverItsRow);
     } else {
         overlay.SetLayer(kOverAllRows, "Default");
