@@ -267,6 +267,20 @@ TEST_F(Renovation, AreaGiftIsPaidOnceWheneverTheGameIsClosed) {
     }
 }
 
+TEST_F(Renovation, AFinishedRoomsGiftIsGivenOnceWhateverTheDiskDoes) {
+    ForEveryMishap([this] { Enter(Designer({A1_LIVING_PLANT}, kAllButThePlant)); },
+                   [this] {
+                       DragIcon(A1_LIVING_PLANT);
+                       Choose(1);
+                       WaitForCompletion();
+                       SkipStory();
+                       WaitFor(IsGiftWaiting);
+                       game->Tap({640, 360});
+                       game->Wait(3);
+                   },
+                   [] { return Record().CurrentAreaID() == AREAS::KITCHEN; });
+}
+
 TEST_F(Renovation, AFinishedRoomIsShownOffWithoutABannerBeforeItsGift) {
     Enter(Designer({A1_LIVING_PLANT}, kAllButThePlant));
     DragIcon(A1_LIVING_PLANT);

@@ -2,7 +2,6 @@
 
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
-#include "tests/support/failing_disk.h"
 
 namespace Corvella::Scripts {
 
@@ -43,41 +42,6 @@ void EconomyTest::WatchVideo() {
     EXPECT_TRUE(Shows("Test advertisement"));
     WaitFor([] { return !Application::Interruption(); });
     game->Wait(0.2);
-}
-
-void EconomyTest::ForEveryMishap(const std::function<void()>& setUp, const std::function<void()>& flow,
-                                 const std::function<bool()>& isDone) {
-    for (const bool isKilled : {false, true}) {
-        bool isReached = true;
-        for (int n = 1; isReached; ++n) {
-            SCOPED_TRACE(fmt::format("{} {}", isKilled ? "killed at rename" : "failing at operation", n));
-            Forget();
-            FailingDisk* disk = nullptr;
-            configure = [&disk](DriverOptions& options) { options.disk.reset(disk = new FailingDisk); };
-            setUp();
-            configure = {};
-            const Goods before = Owned();
-            isKilled ? disk->DieAtRename(n) : disk->FailAt(n);
-            flow();
-            const Goods after = Owned();
-            isReached = isKilled ? disk->HasDied() : disk->HasFailed();
-            if (!isReached) {
-                EXPECT_NE(after, before) << "The flow gave nothing";
-            }
-            std::erase_if(game->errors, [](const std::string& error) { return error.ends_with("The disk failed"); });
-            for (int start = 0; start < 2; ++start) {
-                Launch("2_MAP");
-                game->Wait(1);
-                EXPECT_EQ(Owned(), isDone() ? after : before);
-            }
-        }
-    }
-}
-
-EconomyTest::Goods EconomyTest::Owned() {
-    const PlayerProgressData& record = Record();
-    return {record.Coins(),    record.Hearts(),    record.B_Rocket(), record.B_Bomb(),  record.B_PinWheel(),
-            record.B_Hammer(), record.B_Torpedo(), record.B_Pot(),    record.B_Random()};
 }
 
 EconomyTest::Goods EconomyTest::GainedSince(const Goods& before) {

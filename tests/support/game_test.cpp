@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "core/preferences.h"
+#include "core/save/player_progress_data.h"
 #include "core/save/save_file.h"
+#include "tests/support/failing_disk.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -97,6 +101,41 @@ void GameTest::Close() {
     EXPECT_EQ(game->errors, std::vector<std::string>{});
     now_ = game->Now();
     game.reset();
+}
+
+void GameTest::ForEveryMishap(const std::function<void()>& setUp, const std::function<void()>& flow,
+                              const std::function<bool()>& isDone) {
+    for (const bool isKilled : {false, true}) {
+        bool isReached = true;
+        for (int n = 1; isReached; ++n) {
+            SCOPED_TRACE(fmt::format("{} {}", isKilled ? "killed at rename" : "failing at operation", n));
+            Forget();
+            FailingDisk* disk = nullptr;
+            configure = [&disk](DriverOptions& options) { options.disk.reset(disk = new FailingDisk); };
+            setUp();
+            configure = {};
+            const Goods before = Owned();
+            isKilled ? disk->DieAtRename(n) : disk->FailAt(n);
+            flow();
+            const Goods after = Owned();
+            isReached = isKilled ? disk->HasDied() : disk->HasFailed();
+            if (!isReached) {
+                EXPECT_NE(after, before) << "The flow gave nothing";
+            }
+            std::erase_if(game->errors, [](const std::string& error) { return error.ends_with("The disk failed"); });
+            for (int start = 0; start < 2; ++start) {
+                Launch("2_MAP");
+                game->Wait(1);
+                EXPECT_EQ(Owned(), isDone() ? after : before);
+            }
+        }
+    }
+}
+
+GameTest::Goods GameTest::Owned() {
+    const PlayerProgressData& record = Record();
+    return {record.Coins(),    record.Hearts(),    record.B_Rocket(), record.B_Bomb(),  record.B_PinWheel(),
+            record.B_Hammer(), record.B_Torpedo(), record.B_Pot(),    record.B_Random()};
 }
 
 }  // namespace Corvella::Scripts

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,6 +40,15 @@ protected:
     void WaitFor(const std::function<bool()>& condition, double limit = 30);
     void WaitForScene(std::string_view name);
     int TimesPlayed(std::string_view sound) const;
+
+    /// Coins, hearts and the seven boosters.
+    using Goods = std::array<int, 9>;
+    static Goods Owned();
+    /// Plays `flow` once for every file operation that it makes, each time failing that one, and once for every rename,
+    /// each time killing the game as it enters that one; each run begins with `setUp`. After each, the game is started
+    /// again, twice, and must show the goods that the whole flow gave when `isDone`, and those from before it when not.
+    void ForEveryMishap(const std::function<void()>& setUp, const std::function<void()>& flow,
+                        const std::function<bool()>& isDone);
 
     /// Accepts the logged errors that contain these words; there must be one.
     void ExpectError(std::string_view words);
