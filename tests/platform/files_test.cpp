@@ -117,6 +117,25 @@ TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSaveASecondLat
     EXPECT_EQ(Preferences(files).GetInt("a"), 1);
 }
 
+TEST_F(DataFolder, PreferencesCanTakeBackWhatChangedSinceTheirFileWasWritten) {
+    Preferences preferences(files);
+    preferences.SetInt("changed", 1);
+    preferences.SetString("deleted", "x");
+    preferences.SetFloat("kept", 0.5f);
+    preferences.Write();
+    preferences.SetInt("changed", 2);
+    preferences.DeleteKey("deleted");
+    preferences.SetInt("added", 3);
+    const std::string before = preferences.WrittenValuesOfChanges();
+    preferences.SetInt("changed", 4);
+    preferences.Restore(before);
+    preferences.Restore("not an object");
+    EXPECT_EQ(preferences.GetInt("changed"), 1);
+    EXPECT_EQ(preferences.GetString("deleted"), "x");
+    EXPECT_EQ(preferences.GetFloat("kept"), 0.5f);
+    EXPECT_FALSE(preferences.HasKey("added"));
+}
+
 TEST_F(DataFolder, BrokenPreferencesAreSetAsideWithoutOverwritingEachOther) {
     for (const char* broken : {"{\"a\": 1", "[1]"}) {
         files.Write("Preferences.json", broken);
