@@ -18,8 +18,8 @@ std::unique_ptr<platform::Http> MakeHttpWithLocalHost(platform::HttpOptions opti
 Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener& urls)
     : lock_(options.disk ? nullptr : std::make_unique<platform::FolderLock>(options.dataFolder)),
       files_(options.dataFolder, options.disk ? std::move(options.disk) : platform::MakeDisk()),
-      preferences_(files_),
       device_(std::move(options.device)),
+      preferences_(files_, [this] { return device_.UtcNow(); }),
       analytics_(platform::MakeAnalyticsFile(files_)),
       content_(platform::OpenFolders({platform::InstallPaths::Content(), platform::InstallPaths::BakedContent()})),
       font_(platform::MakeFont()),

@@ -51,13 +51,13 @@ public:
 private:
     std::unique_ptr<platform::FolderLock> lock_;
     platform::Files files_;
-    platform::Preferences preferences_;
     platform::Device device_;
+    platform::Preferences preferences_;
     std::unique_ptr<platform::Analytics> analytics_;
     std::unique_ptr<platform::Archive> content_;
     std::unique_ptr<platform::Font> font_;
     std::unique_ptr<platform::Http> http_;
-    StandIns standIns_{preferences_};
+    StandIns standIns_{files_, preferences_};
     engine::Engine engine_;
 };
 

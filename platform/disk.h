@@ -18,6 +18,8 @@ public:
     virtual void Flush(const std::string& path) = 0;
     /// Replaces `to` in one step.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
+    /// Returns once the names in the folder that holds `path` would survive a loss of power, renames included.
+    virtual void FlushFolder(const std::string& path) = 0;
     /// Does nothing when there is no such file.
     virtual void Remove(const std::string& path) = 0;
 };

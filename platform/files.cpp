@@ -18,6 +18,19 @@ void Files::Write(const std::string& name, std::string_view bytes) {
     disk_->Append(temporary, bytes);
     disk_->Flush(temporary);
     disk_->Rename(temporary, path);
+    disk_->FlushFolder(path);  // Until then a loss of power could undo the rename that the caller counts on.
+}
+
+std::optional<std::string> Files::ReadIfAny(const std::string& name) const {
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (!Exists(name)) return std::nullopt;
+            return Read(name);
+        } catch (const std::exception&) {
+            if (attempt == kAttempts) throw;
+        }
+    }
 }
 
 std::string Files::SetAside(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,11 @@ public:
 
     bool Exists(const std::string& name) const { return disk_->Exists(PathOf(name)); }
     std::string Read(const std::string& name) const { return disk_->Read(PathOf(name)); }
-    /// Whatever happens, the file holds either all of its old bytes or all of the new ones.
+    /// Nothing when there is no such file. A failure is tried again, so that one hiccup of the disk does not pass for
+    /// a missing or broken file; only one that lasts throws.
+    std::optional<std::string> ReadIfAny(const std::string& name) const;
+    /// Whatever happens, the file holds either all of its old bytes or all of the new ones; once it returns, the new
+    /// ones survive a loss of power.
     void Write(const std::string& name, std::string_view bytes);
     void Append(const std::string& name, std::string_view bytes) { disk_->Append(PathOf(name), bytes); }
     void Rename(const std::string& from, const std::string& to) { disk_->Rename(PathOf(from), PathOf(to)); }

@@ -1,6 +1,9 @@
 #include "platform/preferences.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 #include "platform/files.h"
@@ -11,47 +14,100 @@ namespace {
 
 constexpr char kFileName[] = "Preferences.json";
 
+/// Values of other JSON types have no place in the preferences and are skipped.
+template <class Value>
+std::optional<Value> ValueOf(const nlohmann::json& json) {
+    if (json.is_number_integer()) return json.get<int>();
+    if (json.is_number_float()) return json.get<float>();
+    if (json.is_string()) return json.get<std::string>();
+    return std::nullopt;
+}
+
+template <class Value>
+nlohmann::json JsonOf(const Value& value) {
+    return std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+}
+
+std::string Text(const nlohmann::json& json) {
+    return json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace
 
-Preferences::Preferences(Files& files) : files_(files) {
-    if (!files_.Exists(kFileName)) return;
+Preferences::Preferences(Files& files, std::function<UtcTime()> clock) : files_(files), clock_(std::move(clock)) {
+    std::optional<std::string> text;
     try {
-        Load();
+        text = files_.ReadIfAny(kFileName);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("The preferences cannot be read, and are left as they are: {}", error.what()));
+    }
+    if (!text) return;
+    try {
+        Load(*text);
     } catch (const std::exception& error) {
         values_.clear();
         Log::Warning("Unreadable preferences were moved to {}: {}", files_.SetAside(kFileName), error.what());
     }
+    written_ = values_;
 }
 
-void Preferences::Load() {
-    const auto document = nlohmann::json::parse(files_.Read(kFileName));
-    for (const auto& [key, value] : document.get_ref<const nlohmann::json::object_t&>()) {
-        if (value.is_number_integer()) {
-            values_[key] = value.get<int>();
-        } else if (value.is_number_float()) {
-            values_[key] = value.get<float>();
-        } else if (value.is_string()) {
-            values_[key] = value.get<std::string>();
-        }
+void Preferences::Load(const std::string& text) {
+    const auto document = nlohmann::json::parse(text);
+    for (const auto& [key, json] : document.get_ref<const nlohmann::json::object_t&>()) {
+        if (auto value = ValueOf<Value>(json)) values_[key] = std::move(*value);
     }
 }
 
 void Preferences::Write() {
     if (!changed_) return;
+    const UtcTime now = clock_();
+    if (!backoff_.IsDue(now)) throw std::runtime_error("Not tried again so soon: " + lastFailure_);
     auto document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) std::visit([&](const auto& held) { document[key] = held; }, value);
-    files_.Write(kFileName, document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace));
+    for (const auto& [key, value] : values_) document[key] = JsonOf(value);
+    try {
+        files_.Write(kFileName, Text(document));
+    } catch (const std::exception& error) {
+        lastFailure_ = error.what();
+        if (backoff_.Fail(now)) Log::Error("The preferences were not saved: {}", lastFailure_);
+        throw;
+    }
+    backoff_.Succeed();
+    written_ = values_;
     changed_ = false;
 }
 
 void Preferences::Save() {
-    if (held_) return;
+    if (held_ || !changed_ || !backoff_.IsDue(clock_())) return;
     try {
         Write();
-        isFailing_ = false;
-    } catch (const std::exception& error) {
-        // A full disk would otherwise fill the log at every frame.
-        if (!std::exchange(isFailing_, true)) Log::Error("The preferences were not saved: {}", error.what());
+    } catch (const std::exception&) {
+        // Logged, and kept for the next attempt.
+    }
+}
+
+std::string Preferences::WrittenValuesOfChanges() const {
+    auto document = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+        const auto written = written_.find(key);
+        if (written == written_.end()) {
+            document[key] = nullptr;
+        } else if (written->second != value) {
+            document[key] = JsonOf(written->second);
+        }
+    }
+    for (const auto& [key, value] : written_) {
+        if (!values_.contains(key)) document[key] = JsonOf(value);
+    }
+    return document.dump();
+}
+
+void Preferences::Restore(std::string_view writtenValues) {
+    const auto document = nlohmann::json::parse(writtenValues, nullptr, false);
+    if (!document.is_object()) return;
+    for (const auto& [key, json] : document.get_ref<const nlohmann::json::object_t&>()) {
+        const auto value = ValueOf<Value>(json);
+        value ? Set(key, *value) : DeleteKey(key);
     }
 }
 

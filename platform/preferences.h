@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
+
+#include "platform/backoff.h"
 
 namespace platform {
 
@@ -11,8 +15,12 @@ class Files;
 /// Small values by key, kept in one file of the data folder. A key of another type reads as absent.
 class Preferences {
 public:
-    /// Loads the file. One that cannot be understood is set aside.
-    explicit Preferences(Files& files);
+    /// Loads the file. One that was read and cannot be understood is set aside; one that cannot be read is left alone
+    /// and throws, since the game would otherwise write over all that it holds.
+    explicit Preferences(
+        Files& files, std::function<UtcTime()> clock = [] {
+            return std::chrono::round<std::chrono::microseconds>(std::chrono::system_clock::now());
+        });
 
     int GetInt(const std::string& key, int fallback = 0) const;
     float GetFloat(const std::string& key, float fallback = 0) const;
@@ -31,25 +39,34 @@ public:
     /// While held, `Save` leaves the changes in memory, so that changes made together reach the file together.
     void SetHeld(bool held) { held_ = held; }
 
-    /// Writes the file if anything has changed. Throws when it cannot, and keeps the changes for the next write.
+    /// Writes the file if anything has changed. Throws when it cannot, and keeps the changes for the next write. The
+    /// first of a run of failures is logged, and for a second after each the disk is not tried again.
     void Write();
-    /// The same, cheap enough for every frame, and nothing while held. The first of a run of failures is logged, and
-    /// every call tries again.
+    /// The same, cheap enough for every frame, and nothing while held or while the disk is left alone.
     void Save();
+
+    /// The values that the file holds for the keys changed since it was written, as a JSON object in which a key that
+    /// the file lacks is null. `Restore` takes such an object and gives the keys those values again; it takes any other
+    /// text for an empty one.
+    std::string WrittenValuesOfChanges() const;
+    void Restore(std::string_view writtenValues);
 
 private:
     using Value = std::variant<int, float, std::string>;
 
-    void Load();
+    void Load(const std::string& text);
     void Set(const std::string& key, Value value);
     template <class T>
     T Get(const std::string& key, const T& fallback) const;
 
     Files& files_;
+    std::function<UtcTime()> clock_;
     std::map<std::string, Value> values_;
+    std::map<std::string, Value> written_;  ///< What the file holds.
     bool changed_ = false;
     bool held_ = false;
-    bool isFailing_ = false;
+    Backoff backoff_;
+    std::string lastFailure_;
 };
 
 }  // namespace platform

@@ -1,15 +1,68 @@
 #include "app/stand_ins/stand_in_store.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/log.h"
 
 namespace Corvella::Scripts {
 namespace {
 
-constexpr const char* kUnconfirmedKey = "StandInStoreUnconfirmed";
-constexpr const char* kTransactionsKey = "StandInStoreTransactions";
+// Where earlier versions kept the ledger.
+constexpr char kUnconfirmedKey[] = "StandInStoreUnconfirmed";
+constexpr char kTransactionsKey[] = "StandInStoreTransactions";
 
 }  // namespace
+
+StandInStore::StandInStore(Switchboard& switchboard, platform::Files& files, platform::Preferences& preferences)
+    : switchboard_(switchboard), files_(files), preferences_(preferences) {
+    Load();
+}
+
+void StandInStore::Load() {
+    const std::optional<std::string> text = files_.ReadIfAny(kLedgerFile);
+    if (!text) return TakeOverFromPreferences();
+    try {
+        const auto ledger = nlohmann::json::parse(*text);
+        ledger_.charged = ledger.at("charged").get<int>();
+        for (const auto& each : ledger.at("unconfirmed")) {
+            ledger_.unconfirmed.push_back({each.at("transaction"), each.at("productId")});
+        }
+    } catch (const std::exception& error) {
+        ledger_ = {};
+        platform::Log::Warning("The store's unreadable ledger was moved to {}: {}", files_.SetAside(kLedgerFile),
+                               error.what());
+    }
+    // A takeover that was cut off once the ledger was written has left these behind.
+    preferences_.DeleteKey(kUnconfirmedKey);
+    preferences_.DeleteKey(kTransactionsKey);
+}
+
+void StandInStore::TakeOverFromPreferences() {
+    if (!preferences_.HasKey(kUnconfirmedKey) && !preferences_.HasKey(kTransactionsKey)) return;
+    ledger_.charged = preferences_.GetInt(kTransactionsKey);
+    std::istringstream words(preferences_.GetString(kUnconfirmedKey));
+    for (platform::Purchase next; words >> next.transaction >> next.productId;) ledger_.unconfirmed.push_back(next);
+    Keep();
+}
+
+void StandInStore::Keep() {
+    auto ledger = nlohmann::json{{"charged", ledger_.charged}, {"unconfirmed", nlohmann::json::array()}};
+    for (const auto& [transaction, productId] : ledger_.unconfirmed) {
+        ledger["unconfirmed"].push_back({{"transaction", transaction}, {"productId", productId}});
+    }
+    try {
+        files_.Write(kLedgerFile, ledger.dump(1));
+    } catch (const std::exception& error) {
+        // A real store keeps its ledger away from the player's disk; this one writes all of it again with the next
+        // change.
+        return platform::Log::Warning("The store's ledger was not written: {}", error.what());
+    }
+    // Only now does the ledger no longer need its old place.
+    preferences_.DeleteKey(kUnconfirmedKey);
+    preferences_.DeleteKey(kTransactionsKey);
+}
 
 void StandInStore::Initialize(std::vector<Product> products, Listener listener) {
     ++initializations;
@@ -17,7 +70,7 @@ void StandInStore::Initialize(std::vector<Product> products, Listener listener) 
     listener_ = std::move(listener);
     const auto finish = [this] {
         listener_.initialized();
-        for (const platform::Purchase& purchase : Unconfirmed()) listener_.purchased(purchase);
+        for (const platform::Purchase& purchase : ledger_.unconfirmed) listener_.purchased(purchase);
     };
     switchboard_.Reply(initialization, finish, [this] { listener_.initializeFailed("PurchasingUnavailable"); });
 }
@@ -36,35 +89,16 @@ void StandInStore::Buy(const std::string& productId) {
     switchboard_.Reply(buying, ask, [=, this] { listener_.purchaseFailed(productId, "PaymentDeclined"); });
 }
 
-int StandInStore::Charged() const { return preferences_.GetInt(kTransactionsKey); }
-
 void StandInStore::Charge(const std::string& productId) {
-    const int transaction = Charged() + 1;
-    preferences_.SetInt(kTransactionsKey, transaction);
-    auto unconfirmed = Unconfirmed();
-    unconfirmed.push_back({std::to_string(transaction), productId});
-    Remember(unconfirmed);
-    listener_.purchased(unconfirmed.back());
+    ++ledger_.charged;
+    ledger_.unconfirmed.push_back({std::to_string(ledger_.charged), productId});
+    Keep();
+    listener_.purchased(ledger_.unconfirmed.back());
 }
 
 void StandInStore::Confirm(const platform::Purchase& purchase) {
-    auto unconfirmed = Unconfirmed();
-    std::erase(unconfirmed, purchase);
-    Remember(unconfirmed);
-}
-
-std::vector<platform::Purchase> StandInStore::Unconfirmed() const {
-    std::vector<platform::Purchase> purchases;
-    std::istringstream words(preferences_.GetString(kUnconfirmedKey));
-    for (platform::Purchase next; words >> next.transaction >> next.productId;) purchases.push_back(next);
-    return purchases;
-}
-
-void StandInStore::Remember(const std::vector<platform::Purchase>& unconfirmed) {
-    std::string words;
-    for (const auto& [transaction, productId] : unconfirmed) words += transaction + " " + productId + " ";
-    preferences_.SetString(kUnconfirmedKey, words);
-    preferences_.Save();
+    std::erase(ledger_.unconfirmed, purchase);
+    Keep();
 }
 
 }  // namespace Corvella::Scripts

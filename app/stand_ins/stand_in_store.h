@@ -1,25 +1,30 @@
 #pragma once
 
 #include "app/stand_ins/switchboard.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/store.h"
 
 namespace Corvella::Scripts {
 
-/// Sells everything for nothing. Like a real store, it remembers unconfirmed purchases across restarts.
+/// Sells everything for nothing. Like a real store, it remembers unconfirmed purchases across restarts, in a ledger of
+/// its own beside the game's files.
 class StandInStore final : public platform::Store {
 public:
-    StandInStore(Switchboard& switchboard, platform::Preferences& preferences)
-        : switchboard_(switchboard), preferences_(preferences) {}
+    static constexpr char kLedgerFile[] = "StandInStore.json";
+
+    /// Reads the ledger, or takes over the one that earlier versions kept in the preferences. Throws when the disk
+    /// does not give it.
+    StandInStore(Switchboard& switchboard, platform::Files& files, platform::Preferences& preferences);
 
     void Initialize(std::vector<Product> products, Listener listener) override;
     std::optional<Product> Find(const std::string& productId) const override;
     void Buy(const std::string& productId) override;
     void Confirm(const platform::Purchase& purchase) override;
 
-    std::vector<platform::Purchase> Unconfirmed() const;
+    const std::vector<platform::Purchase>& Unconfirmed() const { return ledger_.unconfirmed; }
     /// The number of purchases paid for, confirmed or not.
-    int Charged() const;
+    int Charged() const { return ledger_.charged; }
     /// Takes the money for a product, as when the player agrees.
     void Charge(const std::string& productId);
 
@@ -29,11 +34,20 @@ public:
     std::vector<Product> catalogue;
 
 private:
-    void Remember(const std::vector<platform::Purchase>& unconfirmed);
+    struct Ledger {
+        int charged = 0;
+        std::vector<platform::Purchase> unconfirmed;
+    };
+
+    void Load();
+    void TakeOverFromPreferences();
+    void Keep();
 
     Switchboard& switchboard_;
+    platform::Files& files_;
     platform::Preferences& preferences_;
     Listener listener_;
+    Ledger ledger_;
 };
 
 }  // namespace Corvella::Scripts

@@ -8,7 +8,7 @@ namespace Corvella::Scripts {
 
 /// The desktop's local stand-ins for the outside services of a phone.
 struct StandIns {
-    explicit StandIns(platform::Preferences& preferences) : store(switchboard, preferences) {}
+    StandIns(platform::Files& files, platform::Preferences& preferences) : store(switchboard, files, preferences) {}
 
     Switchboard switchboard;
     StandInConsent consent{switchboard};

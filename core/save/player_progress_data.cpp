@@ -13,6 +13,7 @@
 #include "core/utils/saturating.h"
 #include "economy/analytics/analytics_manager.h"
 #include "engine/application.h"
+#include "platform/device.h"
 #include "platform/files.h"
 
 namespace Corvella::Scripts {
@@ -108,11 +109,16 @@ void PlayerProgressData::ConfigurePlayerDetails() {
 }
 
 bool PlayerProgressData::LoadPlayerData() {
-    PlayerData defaults = NewPlayerRecord();
+    std::optional<std::string> content;
     try {
-        const auto content = SaveJournal::Read();
-        if (!content) return false;
-        PlayerDataObject = DecodeRecord(*content, std::move(defaults));
+        content = SaveJournal::Read();
+    } catch (const std::exception& failure) {
+        StopUntouched(failure.what());
+        return false;
+    }
+    if (!content) return false;
+    try {
+        PlayerDataObject = DecodeRecord(*content, NewPlayerRecord());
         AdoptEarlierOwed(*content);
         if (SaveJournal::IsPending()) SavePlayerDetails();
         return true;
@@ -126,6 +132,14 @@ bool PlayerProgressData::LoadPlayerData() {
         isFileUnreadable_ = true;
         return false;
     }
+}
+
+void PlayerProgressData::StopUntouched(std::string_view failure) {
+    Log::Error("The save file cannot be read from the disk; the game stops and leaves its files as they are: {}",
+               failure);
+    isHoldingWrites_ = true;
+    Prefs().SetHeld(true);
+    Application::Quit();
 }
 
 void PlayerProgressData::CreateNewPlayerDetailsFile() {
@@ -145,12 +159,27 @@ void PlayerProgressData::InOneWrite(const std::function<void()>& changes) {
 
 void PlayerProgressData::SavePlayerDetails() {
     if (isHoldingWrites_) return;
+    const std::string save = EncodeRecord(PlayerDataObject);
+    SaveJournal::Stage(save);
+    isUnsaved_ = true;
+    if (backoff_.IsDue(Services().device->UtcNow())) WriteSave(save);
+}
+
+void PlayerProgressData::OnUpdate() {
+    if (isUnsaved_ && !isHoldingWrites_ && backoff_.IsDue(Services().device->UtcNow())) {
+        WriteSave(EncodeRecord(PlayerDataObject));
+    }
+}
+
+void PlayerProgressData::WriteSave(const std::string& save) {
     try {
         if (isFileUnreadable_) Log::Warning("The old save file is now {}", Services().files->SetAside(kSaveFileName));
         isFileUnreadable_ = false;
-        SaveJournal::Write(EncodeRecord(PlayerDataObject));
+        SaveJournal::Write(save);
+        isUnsaved_ = false;
+        backoff_.Succeed();
     } catch (const std::exception& failure) {
-        Log::Error("EXCEPTION :  {}", failure.what());
+        if (backoff_.Fail(Services().device->UtcNow())) Log::Error("EXCEPTION :  {}", failure.what());
     }
 }
 

@@ -5,10 +5,12 @@
 #include "core/prelude.h"
 #include "core/save/player_data.h"
 #include "core/time/game_timers.h"
+#include "platform/backoff.h"
 
 namespace Corvella::Scripts {
 
-/// Owns the player's record and writes the whole of it to the save file after every change.
+/// Owns the player's record and writes the whole of it to the save file after every change. While the disk fails, it
+/// tries again once a second, until every change is written.
 class PlayerProgressData : public Component {
 public:
     static inline Ref<PlayerProgressData> Instance;
@@ -21,12 +23,15 @@ public:
     static std::string GetFilePath();
     /// Loads the file, or makes a new record when there is none.
     void ConfigurePlayerDetails();
-    /// False when there is no record to load. A file that cannot be read is set aside, never overwritten.
+    /// False when there is no record to load. A file that does not hold a record is set aside, never overwritten. One
+    /// that the disk does not give stops the game, with both files untouched.
     bool LoadPlayerData();
     void CreateNewPlayerDetailsFile();
     /// Gives a record the hearts and boosters that a new player starts with.
     static void SetDefaultValues(PlayerData& record);
     void SavePlayerDetails();
+    /// Whether every change, and whatever the preferences took with it, is in the files.
+    bool IsWritten() const { return !isUnsaved_; }
     static void DeleteFiles();
     /// Saves several changes, to the record and to the preferences, together: a crash keeps all of them or none.
     static void InOneWrite(const std::function<void()>& changes);
@@ -160,6 +165,7 @@ public:
     void SetPlayerCountryCode(std::string value) { Store(&PlayerData::CountryCode, std::move(value)); }
 
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     template <class T>
@@ -170,10 +176,14 @@ private:
 
     void StoreCount(int PlayerData::*field, int value, bool addInExisting);
     void PayWhatWasOwed();
+    void WriteSave(const std::string& save);
+    void StopUntouched(std::string_view failure);
 
     PlayerData PlayerDataObject;
     bool isFileUnreadable_ = false;
     bool isHoldingWrites_ = false;
+    bool isUnsaved_ = false;
+    platform::Backoff backoff_;
 };
 
 /// The live record.

@@ -1,5 +1,7 @@
 #include "core/save/save_journal.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/preferences.h"
 #include "core/save/save_file.h"
 #include "platform/files.h"
@@ -8,39 +10,50 @@ namespace Corvella::Scripts::SaveJournal {
 namespace {
 
 constexpr char kPendingSave[] = "PendingSave";
+/// The values that the preferences' file held, before the copy, for the keys that changed with it.
+constexpr char kPendingUndo[] = "PendingUndo";
 
-/// One hiccup of the disk must not pass for a missing or broken save.
-std::optional<std::string> ReadFile() {
-    constexpr int kAttempts = 3;
-    for (int attempt = 1;; ++attempt) {
-        try {
-            if (!Services().files->Exists(kSaveFileName)) return std::nullopt;
-            return Services().files->Read(kSaveFileName);
-        } catch (const std::exception&) {
-            if (attempt == kAttempts) throw;
-        }
-    }
+/// Those of earlier copies still waiting take precedence, since the save file goes with the values from before them.
+std::string ValuesBeforeTheCopy() {
+    auto values = nlohmann::json::parse(Prefs().WrittenValuesOfChanges());
+    const auto earlier = nlohmann::json::parse(Prefs().GetString(kPendingUndo), nullptr, false);
+    if (earlier.is_object()) values.update(earlier);
+    values.erase(kPendingSave);
+    values.erase(kPendingUndo);
+    return values.dump();
+}
+
+void ForgetTheCopy() {
+    Prefs().DeleteKey(kPendingSave);
+    Prefs().DeleteKey(kPendingUndo);
+    Prefs().Save();
 }
 
 }  // namespace
 
-std::optional<std::string> Read() { return IsPending() ? Prefs().GetString(kPendingSave) : ReadFile(); }
+std::optional<std::string> Read() {
+    return IsPending() ? Prefs().GetString(kPendingSave) : Services().files->ReadIfAny(kSaveFileName);
+}
 
 bool IsPending() { return Prefs().HasKey(kPendingSave); }
 
 void DropPending() {
-    Prefs().DeleteKey(kPendingSave);
-    Prefs().Save();
+    Prefs().Restore(Prefs().GetString(kPendingUndo, "{}"));
+    ForgetTheCopy();
+}
+
+void Stage(const std::string& save) {
+    if (!Prefs().HasChanges() && !IsPending()) return;
+    Prefs().SetString(kPendingUndo, ValuesBeforeTheCopy());
+    Prefs().SetString(kPendingSave, save);
 }
 
 void Write(const std::string& save) {
-    platform::Preferences& prefs = Prefs();
-    if (!prefs.HasChanges() && !IsPending()) return Services().files->Write(kSaveFileName, save);
-    prefs.SetString(kPendingSave, save);
-    prefs.Write();
+    Stage(save);
+    if (!IsPending()) return Services().files->Write(kSaveFileName, save);
+    Prefs().Write();
     Services().files->Write(kSaveFileName, save);
-    prefs.DeleteKey(kPendingSave);
-    prefs.Save();
+    ForgetTheCopy();
 }
 
 }  // namespace Corvella::Scripts::SaveJournal

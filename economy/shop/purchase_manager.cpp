@@ -184,7 +184,13 @@ void PurchaseManager::ProcessPurchase(const platform::Purchase& purchase) {
 }
 
 void PurchaseManager::OnUpdate() {
-    if (undelivered_.empty() || !CanDeliver()) return;
+    if (!undelivered_.empty() && CanDeliver()) DeliverAll();
+    // The store forgets what it has been told of, so it hears only of what the files hold.
+    if (delivered_.empty() || !Record().IsWritten()) return;
+    for (const platform::Purchase& purchase : std::exchange(delivered_, {})) Services().store->Confirm(purchase);
+}
+
+void PurchaseManager::DeliverAll() {
     for (const platform::Purchase& purchase : std::exchange(undelivered_, {})) {
         if (!WasDelivered(purchase)) {
             PlayerProgressData::InOneWrite([&] {
@@ -192,7 +198,7 @@ void PurchaseManager::OnUpdate() {
                 NoteDelivery(purchase);
             });
         }
-        Services().store->Confirm(purchase);
+        if (std::ranges::find(delivered_, purchase) == delivered_.end()) delivered_.push_back(purchase);
     }
 }
 

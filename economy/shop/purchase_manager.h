@@ -63,11 +63,13 @@ private:
     void ProcessPurchase(const platform::Purchase& purchase);
     void OnPurchaseFailed(const std::string& productId, const std::string& reason);
     void Select(std::string_view productId);
+    void DeliverAll();
     std::string PriceOf(std::string_view productId) const;
 
     platform::Store* m_StoreController = nullptr;  ///< Set once the store has answered.
     std::map<std::string, std::string, std::less<>> prices_;
     std::vector<platform::Purchase> undelivered_;
+    std::vector<platform::Purchase> delivered_;  ///< Not yet confirmed to the store.
 };
 
 }  // namespace Corvella::Scripts

@@ -18,6 +18,10 @@ public:
     }
     void Flush(const std::string& path) override { Descriptor(path, O_RDONLY).Flush(); }
     void Rename(const std::string& from, const std::string& to) override { std::filesystem::rename(from, to); }
+    void FlushFolder(const std::string& path) override {
+        const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+        Descriptor(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Flush();
+    }
     void Remove(const std::string& path) override {
         if (Exists(path)) std::filesystem::remove(path);
     }

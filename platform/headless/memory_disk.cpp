@@ -20,6 +20,7 @@ public:
         Remove(from);
         files_[to] = std::move(bytes);
     }
+    void FlushFolder(const std::string&) override {}
     void Remove(const std::string& path) override { files_.erase(path); }
 
 private:

@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "core/preferences.h"
 #include "core/save/base64.h"
 #include "core/save/player_progress_data.h"
 #include "core/save/save_file.h"
@@ -21,16 +24,22 @@ protected:
         return std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()), holds);
     }
 
-    FailingDisk* StartServicesFailingAt(int failAt) {
-        FailingDisk* disk = new FailingDisk;
-        configure = [disk](DriverOptions& options) { options.disk.reset(disk); };
-        Launch("");
-        configure = {};
-        disk->FailAt(failAt);
+    FailingDisk& StartServicesOnFailingDisk(const std::function<void(FailingDisk&)>& breakIt = {}) {
+        FailingDisk& disk = OnFailingDisk([this] { Launch(""); });
+        if (breakIt) breakIt(disk);
         LoadServices();
         return disk;
     }
+
+    bool AnyFileIsSetAside() const {
+        const auto isSetAside = [](const auto& file) {
+            return file.path().string().find(".broken") != std::string::npos;
+        };
+        return std::ranges::any_of(std::filesystem::directory_iterator(folder.Path()), isSetAside);
+    }
 };
+
+constexpr char kPreferencesFile[] = "Preferences.json";
 
 TEST_F(Save, AFreshFileHoldsEveryKeyInOrderWithItsDefault) {
     StartServices();
@@ -80,13 +89,14 @@ TEST_F(Save, AFailingDiskLeavesTheOldOrTheNewRecord) {
         PlayerData after = before;
         after.Name = "Zoë";
 
-        const FailingDisk* disk = StartServicesFailingAt(operation);
+        const FailingDisk& disk =
+            StartServicesOnFailingDisk([operation](FailingDisk& disk) { disk.FailAt(operation); });
         Progress().SetPlayerName(after.Name);
         EXPECT_TRUE(Saved() == before || Saved() == after);
         EXPECT_EQ(Progress().MatchLevelNum(), 40);
         if (Saved() == before) ExpectError("EXCEPTION :  ");
         game->errors.clear();
-        if (!disk->HasFailed()) break;
+        if (!disk.HasFailed()) break;
     }
     EXPECT_EQ(Saved().Name, "Zoë");
 }
@@ -108,6 +118,65 @@ TEST_F(Save, AnUnreadableFileIsKeptAndTheGameStartsAnew) {
         EXPECT_EQ(Saved().Hearts, 5);
     }
     for (const std::string& bytes : kBroken) EXPECT_TRUE(AnyFileHolds(bytes)) << bytes.substr(0, 20);
+}
+
+TEST_F(Save, AFileThatTheDiskDoesNotGiveAtTheStartIsKeptAsItIs) {
+    for (const char* file : {kSaveFileName, kPreferencesFile}) {
+        for (const int failures : {1, FailingDisk::kAlways}) {
+            SCOPED_TRACE(fmt::format("{} failing {} times", file, failures));
+            Forget();
+            PrepareSave([](PlayerData& save) { save.Coins = 900; });
+            Folder().Write(kPreferencesFile, R"({"soundVolume": 0.5})");
+            const auto start = [&] {
+                configure = [&](DriverOptions& options) {
+                    auto disk = std::make_unique<FailingDisk>();
+                    disk->Break(FailingDisk::Operation::Read, file, failures);
+                    options.disk = std::move(disk);
+                };
+                Launch("");
+                LoadServices();
+            };
+            if (failures == 1) {
+                start();
+                EXPECT_EQ(Progress().Coins(), 900);
+                EXPECT_EQ(Prefs().GetFloat("soundVolume"), 0.5);
+            } else if (file == std::string(kPreferencesFile)) {
+                EXPECT_THAT(start, ThrowsMessage<std::exception>(testing::HasSubstr("cannot be read")));
+            } else {
+                start();
+                ExpectError("cannot be read from the disk");
+                EXPECT_TRUE(game->HasQuit());
+            }
+            configure = {};
+            EXPECT_FALSE(AnyFileIsSetAside());
+            EXPECT_EQ(Saved().Coins, 900);
+            EXPECT_EQ(Json::parse(Folder().Read(kPreferencesFile))["soundVolume"], 0.5);
+        }
+    }
+}
+
+TEST_F(Save, AFailingDiskIsTriedOnceASecondAndGivenEveryChangeOnceItWorks) {
+    const std::vector<std::string> kBroken[]{{kSaveFileName}, {kSaveFileName, kPreferencesFile}};
+    for (const std::vector<std::string>& broken : kBroken) {
+        SCOPED_TRACE(broken.size());
+        FailingDisk& disk = StartServicesOnFailingDisk();
+        for (const std::string& file : broken) disk.Break(FailingDisk::Operation::Rename, file);
+        constexpr int kFrames = 600;  // Ten seconds.
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            Progress().SetSessionCounter(frame);
+            Prefs().SetInt("frame", frame);
+            game->RunFrame();
+        }
+        for (const std::string& file : broken) {
+            EXPECT_LE(disk.Attempts(FailingDisk::Operation::Rename, file), 11) << file;
+            disk.Break(FailingDisk::Operation::Rename, file, 0);
+        }
+        EXPECT_EQ(game->errors.size(), broken.size()) << "one for each file";
+        game->errors.clear();
+        game->Wait(1.1);
+        EXPECT_EQ(Saved().SessionCounter, kFrames);
+        EXPECT_EQ(Json::parse(Folder().Read(kPreferencesFile))["frame"], kFrames);
+    }
 }
 
 TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {

@@ -1,10 +1,14 @@
+#include <nlohmann/json.hpp>
+
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
+#include "core/save/save_file.h"
 #include "economy/rewards/reward_gift_box_manager.h"
 #include "economy/wheel/bonus_spin.h"
 #include "home/map/map_manager.h"
 #include "home/tasks/task_list.h"
 #include "tests/support/economy_test.h"
+#include "tests/support/failing_disk.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -25,6 +29,27 @@ protected:
         Click("BonusSpin::BuyStartSpin");
         WaitFor([] { return IsOpen("rewardPopup"); });
     }
+
+    void BuyTheVipPack() {
+        Click("Card4/Buy");
+        Click("Accept");
+        WaitFor([] { return IsOpen("PurchaseSuccessful"); });
+    }
+
+    /// Every write of the game's own files fails, and those of the store's ledger, which lives elsewhere, do not.
+    static void BreakTheGamesWrites(FailingDisk& disk) {
+        for (const char* file : {kSaveFileName, "Preferences.json"}) disk.Break(FailingDisk::Operation::Rename, file);
+    }
+
+    void BreakTheCopyOfTheSave() {
+        platform::Files files(folder.Path());
+        Json preferences = Json::parse(files.Read("Preferences.json"));
+        ASSERT_TRUE(preferences.contains("PendingSave"));
+        preferences["PendingSave"] = "not a record";
+        files.Write("Preferences.json", preferences.dump());
+    }
+
+    static constexpr Goods kVipPack{2300, 3, 5, 5, 5, 2, 2, 2, 2};
 };
 
 TEST_F(Interrupted, APurchaseIsDeliveredOnceForEachChargeAndConfirmed) {
@@ -43,6 +68,74 @@ TEST_F(Interrupted, APurchaseIsDeliveredOnceForEachChargeAndConfirmed) {
             EXPECT_EQ(Record().RealPurchasesCount(), Outside().store.Charged());
             return Outside().store.Charged() == 1;
         });
+}
+
+TEST_F(Interrupted, APurchaseMadeWhileNoWriteSucceedsIsDeliveredOnceAtALaterStart) {
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "closed");
+        Forget();
+        FailingDisk& disk = OnFailingDisk([this] {
+            OpenMap();
+            OpenPage(4);
+        });
+        const Goods before = Owned();
+        BreakTheGamesWrites(disk);
+        BuyTheVipPack();
+        game->Wait(3);
+        EXPECT_EQ(Outside().store.Unconfirmed().size(), 1u);
+        if (!isKilled) game->Quit();
+        ForgiveDiskFailures();
+        for (int start = 0; start < 2; ++start) {
+            Launch("2_MAP");
+            game->Wait(1);
+            EXPECT_EQ(GainedSince(before), kVipPack);
+            EXPECT_EQ(Record().RealPurchasesCount(), 1);
+            EXPECT_TRUE(Outside().store.Unconfirmed().empty());
+        }
+    }
+}
+
+TEST_F(Interrupted, AnUnreadableCopyOfTheSaveTakesTheChangesThatCameWithItAlong) {
+    struct Case {
+        std::string_view name;
+        int page;
+        std::function<void()> flow;
+        std::function<void(const Goods& gained)> expect;
+    };
+    const Case kCases[]{
+        {"purchase", 4, [this] { BuyTheVipPack(); },
+         [this](const Goods& gained) {
+             // Its delivery note went with its goods, so the store handed it back.
+             EXPECT_EQ(gained, kVipPack);
+             EXPECT_EQ(Prefs().GetString("DeliveredPurchases"), "1");
+             EXPECT_TRUE(Outside().store.Unconfirmed().empty());
+         }},
+        {"spin", 2, [this] { SpinAndCollect(); },
+         [](const Goods& gained) {
+             EXPECT_EQ(gained, Goods{});
+             EXPECT_EQ(Prefs().GetInt(BonusSpin::kSpinCountKey), 0);
+             EXPECT_FALSE(Prefs().HasKey(BonusSpin::kUnpaidKey));
+         }},
+    };
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.name);
+        Forget();
+        FailingDisk& disk = OnFailingDisk([&] {
+            OpenMap();
+            OpenPage(each.page);
+        });
+        const Goods before = Owned();
+        disk.Break(FailingDisk::Operation::Rename, kSaveFileName);
+        each.flow();
+        game->Wait(1);
+        ForgiveDiskFailures();
+        game.reset();  // As by a crash.
+        BreakTheCopyOfTheSave();
+        Launch("2_MAP");
+        game->Wait(1);
+        ExpectError("copy in the preferences");
+        each.expect(GainedSince(before));
+    }
 }
 
 TEST_F(Interrupted, APaidSpinPaysThePrizeItWasHeadingForOrCostsNothing) {

@@ -74,6 +74,22 @@ TEST_F(Shop, APurchaseCutOffByACrashIsDeliveredOnceAfterTheTitleScreen) {
     EXPECT_EQ(GainedSince(before), Goods{500});
 }
 
+TEST_F(Shop, APurchaseLeftUnconfirmedInThePreferencesByEarlierVersionsIsTakenOverAndDeliveredOnce) {
+    OpenMap();
+    const Goods before = Owned();
+    Prefs().SetString("StandInStoreUnconfirmed", "7 com.hollivar.store.gem.jewel ");
+    Prefs().SetInt("StandInStoreTransactions", 7);
+    for (int start = 0; start < 2; ++start) {
+        ReopenMap();
+        EXPECT_EQ(GainedSince(before), Goods{500});
+        EXPECT_EQ(Outside().store.Charged(), 7);
+        EXPECT_TRUE(Outside().store.Unconfirmed().empty());
+        EXPECT_FALSE(Prefs().HasKey("StandInStoreUnconfirmed"));
+        EXPECT_FALSE(Prefs().HasKey("StandInStoreTransactions"));
+    }
+    EXPECT_TRUE(platform::Files(folder.Path()).Exists(StandInStore::kLedgerFile));
+}
+
 TEST_F(Shop, InitialisationIsRetriedSixTimesWithGrowingDelays) {
     OpenMap([this] { Outside().store.initialization = Answer::Fail; });
     for (const int attempts : {2, 3, 4, 5, 6, 7}) {

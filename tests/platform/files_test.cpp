@@ -29,12 +29,34 @@ TEST_F(DataFolder, AWriteIsWholeWhicheverOperationFails) {
         try {
             fragile.Write("save", "the new record");
         } catch (const std::runtime_error&) {
-            EXPECT_EQ(files.Read("save"), "old record") << failing;
+            // Only the last step, which makes the rename last, comes after it.
+            EXPECT_THAT(files.Read("save"), AnyOf("old record", "the new record")) << failing;
         }
         if (!disk.HasFailed()) break;
     }
     EXPECT_EQ(files.Read("save"), "the new record");
     EXPECT_THAT(folder.Names(), ElementsAre("save"));
+}
+
+TEST_F(DataFolder, AWriteIsDoneOnlyOnceItsRenameWouldSurviveALossOfPower) {
+    struct Recording : Disk {
+        bool Exists(const std::string&) override { return false; }
+        std::string Read(const std::string&) override { return ""; }
+        void Append(const std::string& path, std::string_view) override { steps.push_back("append " + path); }
+        void Flush(const std::string& path) override { steps.push_back("flush " + path); }
+        void Rename(const std::string& from, const std::string& to) override {
+            steps.push_back("rename " + from + " " + to);
+        }
+        void FlushFolder(const std::string& path) override { steps.push_back("flush the folder of " + path); }
+        void Remove(const std::string&) override {}
+        std::vector<std::string> steps;
+    };
+    auto owned = std::make_unique<Recording>();
+    const Recording& disk = *owned;
+    Files data("/data", std::move(owned));
+    data.Write("save", "record");
+    EXPECT_THAT(disk.steps, ElementsAre("append /data/save.tmp", "flush /data/save.tmp",
+                                        "rename /data/save.tmp /data/save", "flush the folder of /data/save"));
 }
 
 TEST_F(DataFolder, MemoryBehavesLikeTheDisk) {
@@ -71,14 +93,20 @@ TEST_F(DataFolder, PreferencesKeepTheirTypesAcrossRuns) {
     EXPECT_FALSE(second.HasKey("gone"));
 }
 
-TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSave) {
+TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSaveASecondLater) {
     auto owned = std::make_unique<FailingDisk>();
     FailingDisk& disk = *owned;
     Files fragile(folder.Path(), std::move(owned));
-    Preferences preferences(fragile);
+    UtcTime now{};
+    Preferences preferences(fragile, [&now] { return now; });
     preferences.SetInt("a", 1);
-    disk.FailAt(1);
+    disk.Break(FailingDisk::Operation::Rename, "Preferences.json", 1);
     EXPECT_ANY_THROW(preferences.Write());
+    now += std::chrono::milliseconds(999);
+    preferences.Save();
+    EXPECT_ANY_THROW(preferences.Write());
+    EXPECT_EQ(disk.Attempts(FailingDisk::Operation::Rename, "Preferences.json"), 1);
+    now += std::chrono::milliseconds(1);
     preferences.SetHeld(true);
     preferences.Save();
     EXPECT_FALSE(files.Exists("Preferences.json"));
@@ -87,6 +115,25 @@ TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSave) {
     preferences.Save();
     EXPECT_FALSE(preferences.HasChanges());
     EXPECT_EQ(Preferences(files).GetInt("a"), 1);
+}
+
+TEST_F(DataFolder, PreferencesCanTakeBackWhatChangedSinceTheirFileWasWritten) {
+    Preferences preferences(files);
+    preferences.SetInt("changed", 1);
+    preferences.SetString("deleted", "x");
+    preferences.SetFloat("kept", 0.5f);
+    preferences.Write();
+    preferences.SetInt("changed", 2);
+    preferences.DeleteKey("deleted");
+    preferences.SetInt("added", 3);
+    const std::string before = preferences.WrittenValuesOfChanges();
+    preferences.SetInt("changed", 4);
+    preferences.Restore(before);
+    preferences.Restore("not an object");
+    EXPECT_EQ(preferences.GetInt("changed"), 1);
+    EXPECT_EQ(preferences.GetString("deleted"), "x");
+    EXPECT_EQ(preferences.GetFloat("kept"), 0.5f);
+    EXPECT_FALSE(preferences.HasKey("added"));
 }
 
 TEST_F(DataFolder, BrokenPreferencesAreSetAsideWithoutOverwritingEachOther) {

@@ -110,19 +110,16 @@ void GameTest::ForEveryMishap(const std::function<void()>& setUp, const std::fun
         for (int n = 1; isReached; ++n) {
             SCOPED_TRACE(fmt::format("{} {}", isKilled ? "killed at rename" : "failing at operation", n));
             Forget();
-            FailingDisk* disk = nullptr;
-            configure = [&disk](DriverOptions& options) { options.disk.reset(disk = new FailingDisk); };
-            setUp();
-            configure = {};
+            FailingDisk& disk = OnFailingDisk(setUp);
             const Goods before = Owned();
-            isKilled ? disk->DieAtRename(n) : disk->FailAt(n);
+            isKilled ? disk.DieAtRename(n) : disk.FailAt(n);
             flow();
             const Goods after = Owned();
-            isReached = isKilled ? disk->HasDied() : disk->HasFailed();
+            isReached = isKilled ? disk.HasDied() : disk.HasFailed();
             if (!isReached) {
                 EXPECT_NE(after, before) << "The flow gave nothing";
             }
-            std::erase_if(game->errors, [](const std::string& error) { return error.ends_with("The disk failed"); });
+            ForgiveDiskFailures();
             for (int start = 0; start < 2; ++start) {
                 Launch("2_MAP");
                 game->Wait(1);
@@ -130,6 +127,18 @@ void GameTest::ForEveryMishap(const std::function<void()>& setUp, const std::fun
             }
         }
     }
+}
+
+FailingDisk& GameTest::OnFailingDisk(const std::function<void()>& setUp) {
+    FailingDisk* disk = nullptr;
+    configure = [&disk](DriverOptions& options) { options.disk.reset(disk = new FailingDisk); };
+    setUp();
+    configure = {};
+    return *disk;
+}
+
+void GameTest::ForgiveDiskFailures() {
+    std::erase_if(game->errors, [](const std::string& error) { return error.ends_with("The disk failed"); });
 }
 
 GameTest::Goods GameTest::Owned() {

@@ -11,6 +11,8 @@
 #include "tools/driver/driver.h"
 #include "tools/driver/temp_folder.h"
 
+class FailingDisk;
+
 namespace Corvella::Scripts {
 
 /// Plays the real game in a data folder of its own. A logged error that the test did not expect fails it.
@@ -50,6 +52,10 @@ protected:
     void ForEveryMishap(const std::function<void()>& setUp, const std::function<void()>& flow,
                         const std::function<bool()>& isDone);
 
+    /// Runs `setUp`, which launches the game, on a disk that can be made to fail later. It lasts as long as the game.
+    FailingDisk& OnFailingDisk(const std::function<void()>& setUp);
+    /// Accepts the errors that the failing disk has caused.
+    void ForgiveDiskFailures();
     /// Accepts the logged errors that contain these words; there must be one.
     void ExpectError(std::string_view words);
 

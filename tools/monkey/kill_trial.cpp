@@ -37,6 +37,7 @@ public:
         disk_->Rename(from, to);
         if (to.ends_with(kSaveFileName)) ledger_.completed = ledger_.begun.load();
     }
+    void FlushFolder(const std::string& path) override { disk_->FlushFolder(path); }
 
 private:
     Ledger& ledger_;
