@@ -134,7 +134,7 @@ TEST_P(AtAnyFrameRate, ABombPairStopsTheWobbleThatItStartedWhereverThePiecesFell
         Rows board;
         std::optional<Vec2i> firstTap;
     };
-    // Swallowed rockets, or a blast beneath, open the columns under the square while the pair shakes.
+    // Swallowed rockets, or a blast beneath, open the columns under the square while the pair shakes; a crate stays.
     const Case cases[]{{"ABombThenRocketsThenABomb",
                         {"rgbyrgb",  //
                          "byr*gyr",  //
@@ -153,7 +153,11 @@ TEST_P(AtAnyFrameRate, ABombPairStopsTheWobbleThatItStartedWhereverThePiecesFell
                          "rgbyrgb",  //
                          "byrrrry",  //
                          "rgbyrgb"},
-                        Vec2i{3, 7}}};
+                        Vec2i{3, 7}},
+                       {"TwoBombsBesideACrateThatOutlivesTheBlast",
+                        {"rgbyrgb",  //
+                         "by3**yr",  //
+                         "rgbyrgb"}}};
     for (const auto& [name, board, firstTap] : cases) {
         SCOPED_TRACE(name);
         Start(board);
