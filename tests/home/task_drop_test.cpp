@@ -1,7 +1,6 @@
 #include "core/game_manager.h"
 #include "core/popups/popup.h"
 #include "core/popups/popup_manager.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "home/decoration/decoration_manager.h"
 #include "home/icons/task_icon_drag_controller.h"
@@ -18,8 +17,6 @@ namespace {
 constexpr TaskID kCleaning = TaskID::A2_KITCHEN_CLEAN_AREA;
 constexpr int kLivingRoomTasks = 17;
 constexpr char kIcon[] = "TaskIconUiManager::TaskIconClicked";
-
-bool IsStoryRunning() { return ConversationManager::Instance->IsHoldingMap(); }
 
 bool IsCleaned() { return DecorationManager::SavedOption(AREAS::KITCHEN, kCleaning) > 0; }
 
@@ -60,7 +57,7 @@ protected:
 
     /// Opens the icon and holds it over its place.
     void HoldIcon() {
-        const Ref<TaskIconUiManager> icon = Icon();
+        const Ref<TaskIconUiManager> icon = Icon(kCleaning);
         game->Tap(Driver::PointOf(*icon->TaskMapIconCircleObj));
         Play(0.1);
         game->Press(Driver::PointOf(icon->TaskIconDragPanelRef->object()));
@@ -85,14 +82,6 @@ protected:
         FAIL() << "the kitchen is not cleaned, and decorating is " << DecorationManager::Instance->IsDecorating();
     }
 
-    static Ref<TaskIconUiManager> Icon(TaskID task = kCleaning) {
-        for (const Ref<TaskIconUiManager>& each : Scenes::FindComponents<TaskIconUiManager>()) {
-            if (each->MyTaskID == task) return each;
-        }
-        return nullptr;
-    }
-    static Ref<TaskIconUiManager> WallIcon() { return Icon(TaskID::A1_LIVING_WALL); }
-
     static std::vector<std::string> OpeningStory() {
         std::vector<std::string> lines;
         const int index = ConversationManager::GetAreaStartConversationIndex(AREAS::KITCHEN);
@@ -116,15 +105,19 @@ private:
     }
 };
 
-/// After a win or a plain return, and from which tenth of a second to which.
-class DropAtAnyMoment : public TaskDrop, public testing::WithParamInterface<std::tuple<bool, int>> {};
+/// After a win or a plain return, and the first of the tenths of a second that it tries; the three parts cover the
+/// first five seconds of the map.
+class DropAtAnyMoment : public TaskDrop, public testing::WithParamInterface<std::tuple<bool, int>> {
+protected:
+    static constexpr int kTenthsEach = 17;
+};
 
 INSTANTIATE_TEST_SUITE_P(AroundTheOpeningStory, DropAtAnyMoment,
-                         testing::Combine(testing::Bool(), testing::Values(0, 10, 20, 30, 40)));
+                         testing::Combine(testing::Bool(), testing::Values(0, 17, 34)));
 
 TEST_P(DropAtAnyMoment, EndsWithTheWholeStoryToldAndTheRoomCleaned) {
     const auto [won, from] = GetParam();
-    for (int tenth = from; tenth < from + 10 || (from == 40 && tenth <= 50); ++tenth) {
+    for (int tenth = from; tenth < from + kTenthsEach; ++tenth) {
         SCOPED_TRACE(fmt::format("{} a drop at {:.1f} s", won ? "after a win," : "after a return,", tenth / 10.0));
         ComeBackToTheNewKitchen(won);
         const double drop = game->Elapsed() + tenth / 10.0;
@@ -159,16 +152,16 @@ TEST_F(TaskDrop, ADropUnderAPopupThatOpenedMeanwhileIsHandedBackUntilThePopupClo
         game->Release();
         game->Wait(0.5);
         EXPECT_FALSE(DecorationManager::Instance->IsDecorating());
-        const Object& copy = WallIcon()->TaskIconDragPanelRef->object();
+        const Ref<TaskIconUiManager> icon = Icon(TaskID::A1_LIVING_WALL);
+        const Object& copy = icon->TaskIconDragPanelRef->object();
         EXPECT_TRUE(copy.IsActive());
-        EXPECT_LT(Distance(copy.Position(), WallIcon()->TaskDetailPanelObj->Position()), 2.f) << "back in its panel";
+        EXPECT_LT(Distance(copy.Position(), icon->TaskDetailPanelObj->Position()), 2.f) << "back in its panel";
 
         game->PressKey(platform::Key::Back);
         WaitFor([] { return !PopupManager::Instance->IsAnyPopupOpen(); });
         game->Wait(1);
-        if (std::string_view(name) == "Settings") game->SaveScreenshot("/tmp/wt20-handed-back.png");
         game->Press(Driver::PointOf(copy));
-        game->Move(Driver::PointOf(*WallIcon()->TaskTargetAreaObj));
+        game->Move(Driver::PointOf(*icon->TaskTargetAreaObj));
         game->Release();
         EXPECT_TRUE(DecorationManager::Instance->IsDecorating(TaskID::A1_LIVING_WALL));
     }
