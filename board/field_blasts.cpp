@@ -37,11 +37,7 @@ void Field::DestroyAround(Item& bomb) {
 
 void Field::DestroyBombBomb(Vec2i center, const std::function<void()>& callback) {
     PlaySound(Sound::BombExplosion);
-    const Items pieces = GetItemsAround(center, 2);
-    for (Item* item : pieces) {
-        if (item->explodable) item->StopShiver();
-    }
-    Blast(pieces);
+    Blast(GetItemsAround(center, 2));
     if (callback) callback();
 }
 

@@ -34,7 +34,12 @@ void Field::ShakeItemEffect(Item& item) {
 
 void Field::ShakeAllFieldItems(bool StopTween) {
     for (Item* item : GetItems()) {
-        if (item->PieceType != PIECE_TYPE::BOOSTER_PINWHELL) StopTween ? item->StopShiver() : item->Shiver(10, 2);
+        if (item->PieceType == PIECE_TYPE::BOOSTER_PINWHELL) continue;
+        if (StopTween) {
+            item->StopShiver();
+        } else {
+            item->Shiver(10, 2);
+        }
     }
 }
 

@@ -29,17 +29,20 @@ Routine Bomb::AnimateBombBomb(Ref<BonusItem> partner, Callback callback, float t
     Field& field = *Field::Instance;
     const Ref<Object> effect = ReplacePairByEffect(*this, *partner, "DoubleBonusPrefabs/BombBomb");
     Animate(*effect->Find("Bomb")).Shake({0.1f, 0.1f}, 0.8f, 30).Looping(Loop::PingPong);
+    // The pieces may fall out of the square before the blast, and others may wobble for other reasons meanwhile.
+    std::vector<Ref<Task>> wobbles;
     for (Item* item : field.GetItemsAround(pos, kReach)) {
-        if (item->explodable) item->Shiver(20, 1);
+        if (item->explodable) wobbles.push_back(item->Shiver(20, 1));
     }
 
     field.ScreenShockWaveEffect(ShockWaveSettings::SPIN_DOUBLE, field.GetWorldPosition(pos));
     // By then this object may be in use as another bomb.
-    effect->Get<Animator>()->Reaction(1).Subscribe(&field,
-                                                   [center = pos, callback] { ActivateDoubleBonus(center, callback); });
+    effect->Get<Animator>()->Reaction(1).Subscribe(
+        &field, [center = pos, wobbles, callback] { ActivateDoubleBonus(center, wobbles, callback); });
 }
 
-void Bomb::ActivateDoubleBonus(Vec2i center, const Callback& callback) {
+void Bomb::ActivateDoubleBonus(Vec2i center, const std::vector<Ref<Task>>& wobbles, const Callback& callback) {
+    for (const Ref<Task>& wobble : wobbles) Stop(wobble);
     Field& field = *Field::Instance;
     field.DestroyBombBomb(center, callback);
     field.ScreenShockWaveEffect(ShockWaveSettings::DOUBLE_BOMB, field.GetWorldPosition(center));

@@ -10,7 +10,7 @@ private:
     void AnimateBonus(bool byTouch, Callback callback) override;
     void DoubleBonusStartAnimation(BonusItem& secondBonus, Callback callback, float time) override;
     Routine AnimateBombBomb(Ref<BonusItem> partner, Callback callback, float time);
-    static void ActivateDoubleBonus(Vec2i center, const Callback& callback);
+    static void ActivateDoubleBonus(Vec2i center, const std::vector<Ref<Task>>& wobbles, const Callback& callback);
 };
 
 }  // namespace Corvella::Scripts

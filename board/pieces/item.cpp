@@ -228,9 +228,9 @@ void Item::Punch(Vec2 offset, float seconds) {
     if (overlapItem()) Animate(*overlapItem()).Punch(offset, seconds);
 }
 
-void Item::Shiver(float degrees, float period) {
+Ref<Task> Item::Shiver(float degrees, float period) {
     StopShiver();
-    shiver_ = Animate().ShakeRotation(degrees, period).Looping(Loop::PingPong);
+    return shiver_ = Animate().ShakeRotation(degrees, period).Looping(Loop::PingPong);
 }
 
 }  // namespace Corvella::Scripts

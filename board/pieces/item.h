@@ -88,7 +88,9 @@ public:
     Ref<Object> ShowEffect(std::string_view name) const;
     /// Jolts the picture, unless the piece is falling or still jolting.
     void Punch(Vec2 offset, float seconds);
-    void Shiver(float degrees, float period);
+    /// Rocks the picture back and forth until stopped, and returns that rocking, so that whoever began it can stop it
+    /// alone.
+    Ref<Task> Shiver(float degrees, float period);
     void StopShiver() { Stop(shiver_); }
     void PunchComplete() { isTweenInProgress = false; }
 

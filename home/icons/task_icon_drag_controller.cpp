@@ -3,10 +3,12 @@
 #include "core/preferences.h"
 #include "core/sound/sound_base.h"
 #include "engine/data/type.h"
+#include "engine/input/input.h"
 #include "engine/motion/animation.h"
 #include "engine/ui/image.h"
 #include "home/decoration/decoration_manager.h"
 #include "home/icons/task_icon_ui_manager.h"
+#include "home/map/map_manager.h"
 
 namespace Corvella::Scripts {
 
@@ -65,16 +67,24 @@ void TaskIconDragController::OnDrag(const Pointer& pointer) {
     TargetOverlappingParticleObj->SetActive(isOverlapping);
 }
 
-void TaskIconDragController::OnEndDrag(const Pointer&) {
+void TaskIconDragController::OnEndDrag(const Pointer& pointer) {
     TargetOverlappingParticleObj->SetActive(false);
     if (!IsRunning()) return;
-    if (!isOverlapping) {
+    if (!isOverlapping || !IsRoomFree(pointer)) {
         ReturnToStart();
         return PlaySound(Sound::SlideSwoosh);
     }
     Prefs().SetInt(Pref::kIsTaskIconTutorialFingerShown, 1);
     object().SetPosition(TargetOverlappingParticleObj->Position());
     TaskIconRef->BeignTaskDecoration();
+}
+
+// What opened in front while the icon was held, and the story that the map is about to tell, come first: the icon goes
+// back to its panel and answers again once they are over.
+bool TaskIconDragController::IsRoomFree(const Pointer& pointer) const {
+    const Ref<Object> front = Input::Raycast(pointer.position);
+    return front && front->GetInParents<TaskIconUiManager>() == TaskIconRef &&
+           !MapManager::Instance->IsOpeningStoryDue();
 }
 
 void TaskIconDragController::NoteContact(const Collider& other, bool touching) {

@@ -32,6 +32,7 @@ public:
 
 private:
     void NoteContact(const Collider& other, bool touching);
+    bool IsRoomFree(const Pointer& pointer) const;
     Routine ShowHandHint();
     void HideHandHint();
 

@@ -24,6 +24,8 @@ public:
     void OldAreaCloseButtonClicked() {}
     void SetAreaCompleted(bool completed);
     bool IsShowingCurrentArea() const;
+    /// From the map's first frame after Play or a level until the entry sequence has told the room's opening story.
+    bool IsOpeningStoryDue() const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -62,6 +64,7 @@ private:
     void ShowAreaGift();
 
     const GameSettings* gameSettings = nullptr;
+    bool isFirstDueItemAhead = false;
     std::vector<PromisedReward> areaGift;
 };
 

@@ -127,7 +127,7 @@ Routine MapManager::ShowAdvertisementOnGameStart() {
 }
 
 Routine MapManager::MapSequenceShowCase() {
-    isMenuButtonsInputRestricted = true;
+    isMenuButtonsInputRestricted = isFirstDueItemAhead = true;
     AnalyticsManager::RegisterAnalyticsForPrimaryAdsInitStatus();
     AnalyticsManager::LogEventsFromCountryFinder();
     isMatchRewardInProgress = IsWinPending();
@@ -139,6 +139,7 @@ Routine MapManager::MapSequenceShowCase() {
         co_await NextFrame();
     }
     const bool isDesignVoiceAllowed = !ShowFirstDueItem();
+    isFirstDueItemAhead = false;
     co_await NextFrame();
     co_await Seconds(1);
 
@@ -148,6 +149,10 @@ Routine MapManager::MapSequenceShowCase() {
     GiveTenWinsGiftIfDue();
     if (isDesignVoiceAllowed) PlayDesignTaskVoice();
     isMenuButtonsInputRestricted = false;
+}
+
+bool MapManager::IsOpeningStoryDue() const {
+    return isFirstDueItemAhead && Record().IsNewAreaStartStoryNotShown() == 1;
 }
 
 bool MapManager::ShowFirstDueItem() {

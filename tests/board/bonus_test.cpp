@@ -128,6 +128,53 @@ TEST_P(AtAnyFrameRate, EachBonusAndPairClearsExactlyItsCells) {
     }
 }
 
+TEST_P(AtAnyFrameRate, ABombPairStopsTheWobbleThatItStartedWhereverThePiecesFell) {
+    struct Case {
+        const char* name;
+        Rows board;
+        std::optional<Vec2i> firstTap;
+    };
+    // Swallowed rockets, or a blast beneath, open the columns under the square while the pair shakes; a crate stays.
+    const Case cases[]{{"ABombThenRocketsThenABomb",
+                        {"rgbyrgb",  //
+                         "byr*gyr",  //
+                         "rgb|ygb",  //
+                         "byr|byr",  //
+                         "rgb*rgb",  //
+                         "byrgbyr",  //
+                         "rgbyrgb"}},
+                       {"TwoBombsAsTheColumnsBesideThemFall",
+                        {"rgbyrgb",  //
+                         "byr**yr",  //
+                         "rgbyrgb",  //
+                         "byrgbyr",  //
+                         "rgbyrgb",  //
+                         "byrgbyr",  //
+                         "rgbyrgb",  //
+                         "byrrrry",  //
+                         "rgbyrgb"},
+                        Vec2i{3, 7}},
+                       {"TwoBombsBesideACrateThatOutlivesTheBlast",
+                        {"rgbyrgb",  //
+                         "by3**yr",  //
+                         "rgbyrgb"}}};
+    for (const auto& [name, board, firstTap] : cases) {
+        SCOPED_TRACE(name);
+        Start(board);
+        // As a pinwheel's bolt leaves a piece wobbling, outside the pair's square.
+        const Ref<Task> otherWobble = At(0, std::ssize(board) - 1)->Shiver(10, 2);
+        if (firstTap) {
+            Touch(firstTap->x, firstTap->y);
+            WaitFor([] { return level().isPlayerItemInputAllowed; });
+        }
+        Touch(3, 1);
+        Settle();
+        EXPECT_TRUE(otherWobble);
+        Stop(otherWobble);
+        ExpectSoundBoard();
+    }
+}
+
 TEST_P(AtAnyFrameRate, PinwheelTurnsItsColourIntoItsPartnerAndFiresEachCopyOnce) {
     Start({"rgbygr",  //
            "gbygby",  //

@@ -26,8 +26,6 @@ Ref<T> Find(TaskID T::*field, TaskID task) {
     throw std::runtime_error(fmt::format("nothing stands for {}", NameOf(task)));
 }
 
-bool IsStoryRunning() { return ConversationManager::Instance->IsHoldingMap(); }
-
 }  // namespace
 
 PlayerData HomeTest::Designer(std::vector<TaskID> todo, int tasksDone) {
@@ -76,13 +74,13 @@ void HomeTest::PayByCard(TaskID task) {
 
 void HomeTest::OpenIcon(TaskID task) {
     game->Wait(0.5);
-    game->Tap(Driver::PointOf(*Find(&TaskIconUiManager::MyTaskID, task)->TaskMapIconCircleObj));
+    game->Tap(Driver::PointOf(*Icon(task)->TaskMapIconCircleObj));
     game->Wait(0.5);
 }
 
 void HomeTest::HoldIconOverTarget(TaskID task) {
     OpenIcon(task);
-    const Ref<TaskIconUiManager> icon = Find(&TaskIconUiManager::MyTaskID, task);
+    const Ref<TaskIconUiManager> icon = Icon(task);
     game->Press(Driver::PointOf(icon->TaskIconDragPanelRef->object()));
     game->Move(Driver::PointOf(*icon->TaskTargetAreaObj));
 }
@@ -107,6 +105,10 @@ void HomeTest::LongPress(Vec2 point) {
     game->Wait(0.7);
     game->Release();
 }
+
+bool HomeTest::IsStoryRunning() { return ConversationManager::Instance->IsHoldingMap(); }
+
+Ref<TaskIconUiManager> HomeTest::Icon(TaskID task) { return Find(&TaskIconUiManager::MyTaskID, task); }
 
 Vec2 HomeTest::AnchorOf(TaskID task) { return Driver::PointOf(ShownArea()->GetTaskIconDetails(task)->IconPosition); }
 

@@ -5,6 +5,7 @@
 
 namespace Corvella::Scripts {
 
+class TaskIconUiManager;
 using TaskID = Tasks::TaskID;
 
 /// Plays the map by taps and drags.
@@ -27,6 +28,8 @@ protected:
     void WaitForCompletion();
     void LongPress(Vec2 point);
 
+    static bool IsStoryRunning();
+    static Ref<TaskIconUiManager> Icon(TaskID task);
     static Vec2 AnchorOf(TaskID task);
     static int Price(TaskID task);
     static int Choice(TaskID task);

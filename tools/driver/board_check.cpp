@@ -22,7 +22,8 @@ const char* FaultOf(const Field& field, const Item& item) {
         return field.GetOverlap(item.pos).get() == &item ? nullptr : "is stranded";
     if (field.GetItem(item.pos) != &item) return "is not in the grid";
     const Vec2 place = field.GetSquare(item.pos)->GetWorldPosition(item);
-    return Distance(item.object().Position(), place) < 0.01f ? nullptr : "is off its cell";
+    if (Distance(item.object().Position(), place) >= 0.01f) return "is off its cell";
+    return item.object().jolt.rotation == 0 ? nullptr : "is tilted";
 }
 
 bool IsReachable(const Field& field, Vec2i cell) {
