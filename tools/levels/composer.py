@@ -65,8 +65,7 @@ class Composition:
     def fill_shade(self):
         """Lays a tile in each cell that no fall reaches before the pieces above it go."""
         cells = shade.unreached(self.width, self.height, self.holes, self.blocks)
-        weights = [1] * self.colors + [0] * (6 - self.colors)
-        colors = shade.deal(cells, weights, shade.fixed_colors(self.blocks), self.random)
+        colors = shade.deal(cells, shade.even_weights(self.colors), shade.fixed_colors(self.blocks), self.random)
         self.blocks |= {cell: shade.tile(color) for cell, color in colors.items()}
 
     def is_free(self, x, y):

@@ -5,6 +5,7 @@ comes down to those cells until it goes. So the maker puts a tile of its own cho
 """
 
 from random import Random
+from string import ascii_uppercase
 
 from kinds import CAGE, KINDS
 from level_file import COMMON_LEGEND
@@ -74,8 +75,13 @@ def deal(cells, weights, fixed, random):
     return colors
 
 
+def even_weights(colors):
+    """Those of a level that deals the first so many colours equally often."""
+    return [1] * colors + [0] * (6 - colors)
+
+
 def weights_of(level):
-    return level.get("weights") or [1] * level["colors"] + [0] * (6 - level["colors"])
+    return level.get("weights") or even_weights(level["colors"])
 
 
 def tile(color):
@@ -119,6 +125,6 @@ def symbol_of(block, legend):
     found = next((symbol for symbol, entry in known.items() if entry == block), None)
     if found:
         return found
-    symbol = next(letter for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if letter not in known)
+    symbol = next(letter for letter in ascii_uppercase if letter not in known)
     legend[symbol] = block
     return symbol
