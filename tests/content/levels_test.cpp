@@ -179,8 +179,6 @@ TEST_P(TeachingLevel, StaysSoundUnderRandomPlay) {
 INSTANTIATE_TEST_SUITE_P(Every, TeachingLevel, testing::ValuesIn(kTaughtAt),
                          [](const auto& row) { return row.param.first; });
 
-constexpr int kLevelsInBatch = 25;
-
 constexpr int kBoardsInBatch = 100;
 
 /// The random tiles below a piece held in place go back to the pool at the start, so a level fills those cells itself.
@@ -195,6 +193,8 @@ TEST_P(ShippedBoard, StartsWithEveryPlayableCellFilled) {
 
 INSTANTIATE_TEST_SUITE_P(From, ShippedBoard, testing::Range(1, kLevels, kBoardsInBatch),
                          testing::PrintToStringParamName());
+
+constexpr int kLevelsInBatch = 25;
 
 class SlowReferencePlayer : public GameTest, public testing::WithParamInterface<int> {};
 
