@@ -6,6 +6,7 @@
 #include "core/settings/game_settings.h"
 #include "engine/data/type.h"
 #include "level/data/level.h"
+#include "tests/support/board_test.h"
 #include "tests/support/level_test.h"
 #include "tools/player/level_check.h"
 #include "tools/player/reference_player.h"
@@ -177,6 +178,21 @@ TEST_P(TeachingLevel, StaysSoundUnderRandomPlay) {
 
 INSTANTIATE_TEST_SUITE_P(Every, TeachingLevel, testing::ValuesIn(kTaughtAt),
                          [](const auto& row) { return row.param.first; });
+
+constexpr int kBoardsInBatch = 100;
+
+/// The random tiles below a piece held in place go back to the pool at the start, so a level fills those cells itself.
+class ShippedBoard : public BoardTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ShippedBoard, StartsWithEveryPlayableCellFilled) {
+    for (int number = GetParam(); number < GetParam() + kBoardsInBatch; ++number) {
+        StartShipped(number);
+        EXPECT_THAT(Picture(), testing::Each(testing::Not(testing::HasSubstr(" ")))) << "level " << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, ShippedBoard, testing::Range(1, kLevels, kBoardsInBatch),
+                         testing::PrintToStringParamName());
 
 constexpr int kLevelsInBatch = 25;
 

@@ -27,6 +27,19 @@ void BoardTest::Load(const Rows& rows, const Rules& rules) {
 
 void BoardTest::Start(const Rows& rows, const Rules& rules) {
     Load(rows, rules);
+    Begin();
+}
+
+void BoardTest::StartShipped(int number) {
+    if (game) {
+        EnterLevel(number);
+    } else {
+        OpenLevel(number);
+    }
+    Begin();
+}
+
+void BoardTest::Begin() {
     level().isSkipInitalObjectiveBanner = true;
     WaitForState(GameState::Playing);
     Settle();

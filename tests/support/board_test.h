@@ -31,6 +31,8 @@ protected:
     void Start(const Rows& rows, const Rules& rules);
     /// Only loads the scene.
     void Load(const Rows& rows, const Rules& rules);
+    /// Plays a shipped level, in the game that is running when there is one, and returns when the board takes taps.
+    void StartShipped(int number);
 
     /// Taps a cell and waits until the board is at rest.
     void Tap(int column, int row);
@@ -49,6 +51,7 @@ protected:
     static int MovesLeft();
 
 private:
+    void Begin();
     void RememberPieces();
 
     std::vector<std::pair<Vec2i, Ref<Item>>> remembered_;

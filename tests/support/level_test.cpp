@@ -27,6 +27,10 @@ void LevelTest::OpenLevel(int number, const std::string& file, const std::functi
     Launch("");
     if (!file.empty()) Resources::OverrideAsset(Level::Path(number), file);
     Instantiate(*Resources::Template("Shared/Services"));
+    EnterLevel(number, prepare);
+}
+
+void LevelTest::EnterLevel(int number, const std::function<void()>& prepare) {
     PlayerProgressData& progress = *PlayerProgressData::Instance;
     progress.SetMatchLevelNum(number);
     progress.SetTutorialOfBoosterShown(number);

@@ -13,6 +13,8 @@ protected:
     void OpenLevel(int number, const std::string& file = "", const std::function<void()>& prepare = {});
     /// The same, and waits until it is in play.
     void StartLevel(int number, const std::string& file = "", const std::function<void()>& prepare = {});
+    /// Enters a level in the game that is running, which is quicker than a launch for each.
+    void EnterLevel(int number, const std::function<void()>& prepare = {});
 
     static LevelManager& Manager() { return *LevelManager::Instance; }
     static LevelState Now() { return LevelState::Read().value(); }

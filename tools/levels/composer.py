@@ -3,6 +3,7 @@
 from collections import Counter
 from random import Random
 
+import shade
 from kinds import CAGE, KINDS, get_along
 from level_file import draw_board
 from patterns import SHAPES, Cell
@@ -59,6 +60,13 @@ class Composition:
         room = sum(self.is_open(cell.x, cell.y) for cell in self.cells)
         if room < LEAST_ROOM or len(self.blocks) < LEAST_PIECES:
             raise Unsuitable
+        self.fill_shade()
+
+    def fill_shade(self):
+        """Lays a tile in each cell that no fall reaches before the pieces above it go."""
+        cells = shade.unreached(self.width, self.height, self.holes, self.blocks)
+        colors = shade.deal(cells, shade.even_weights(self.colors), shade.fixed_colors(self.blocks), self.random)
+        self.blocks |= {cell: shade.tile(color) for cell, color in colors.items()}
 
     def is_free(self, x, y):
         return 0 <= x < self.width and y >= 0 and (x, y) not in self.holes and (x, y) not in self.blocks

@@ -18,6 +18,7 @@ class Kind:
     large: bool = False
     overlay: bool = False
     casts_shadow: bool = False  # The cells below it start empty.
+    passes_refill: bool = False  # Tiles dropped in at the top pass it, but none that rest above it.
     cageable: bool = False  # It has rules of its own for when a cage lies over it.
     each: int = 0  # Its target is a number: this many for each piece placed.
     drops: int = 0  # This many more come with the refill.
@@ -41,7 +42,7 @@ KINDS = (
     Kind("IngredientBig", "T", 91, LOFTS, large=True, clashes=PERMANENT, cageable=True),
     Kind("CanStack", "N", 101, PLINTHS, large=True, each=9),
     Kind("Flower", "W", 121, ANYWHERE, cageable=True),
-    Kind("Plank", "K", 131, FIGURES, layers=2, casts_shadow=True),
+    Kind("Plank", "K", 131, FIGURES, layers=2, casts_shadow=True, passes_refill=True),
     Kind("Cage", "E", 141, FIGURES, colored=True, overlay=True, casts_shadow=True),
     Kind("BirdCage", "D", 161, PLINTHS, large=True, each=1),
     Kind("RingBox", "R", 181, FIGURES, cageable=True),

@@ -49,7 +49,7 @@ def draw_board(width, height, holes, blocks, preferred_symbols):
         if piece in preferred_symbols and overlay:  # A caged piece is its own letter in lower case.
             choices = preferred_symbols[piece].lower() + ascii_uppercase
         else:
-            choices = preferred_symbols[overlay or piece] + ascii_uppercase
+            choices = preferred_symbols.get(overlay or piece, "") + ascii_uppercase
         symbol = next(choice for choice in choices if choice not in known)
         legend[symbol] = block
         return symbol

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tunes the levels' moves by the reference player's results, then measures them afresh and plots the win rates.
 
-With --compose it first replaces every level that is not designed by hand with a new composition.
+With --compose it first replaces every level that is not designed by hand with a new composition. With --fill it first
+lays a tile in each cell of a composed level that no fall reaches, and tunes only the levels that this changed.
 """
 
 import argparse
@@ -13,6 +14,7 @@ import chart
 import level_file
 import referee
 import rhythm
+import shade
 from composer import PRESSURES, Composition, Unsuitable
 from kinds import KINDS
 
@@ -114,6 +116,18 @@ def compose(numbers, jobs):
                 del drafts[number]
 
 
+def fill(numbers):
+    """The levels that needed a tile where no fall reaches, now that they have one."""
+    changed = []
+    for number in numbers:
+        level = level_file.read(number)
+        mended = shade.filled(level)
+        if number not in BY_HAND and mended["rows"] != level["rows"]:
+            level_file.write(mended)
+            changed.append(number)
+    return changed
+
+
 def measure(numbers, jobs):
     played = referee.play(numbers, MEASURING_SEEDS, jobs=jobs)
     rates = {number: referee.win_rate(results, MOVES[-1]) for number, results in played.items()}
@@ -145,12 +159,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("levels", type=int, nargs="*", default=range(1, LAST_LEVEL + 1), help="all when not given")
     parser.add_argument("--compose", action="store_true")
+    parser.add_argument("--fill", action="store_true")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     options = parser.parse_args()
 
     composed = [number for number in options.levels if options.compose and number not in BY_HAND]
     compose(composed, options.jobs)
     kept = sorted(set(options.levels) - set(composed))
+    if options.fill:
+        kept = fill(kept)
     for number, results in tune(kept, options.jobs).items():
         record(number, results)
     measure(options.levels, options.jobs)
