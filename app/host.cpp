@@ -2,6 +2,7 @@
 
 #include "app/component_types.h"
 #include "core/flow/launch.h"
+#include "core/save/player_progress_data.h"
 #include "platform/desktop/install_paths.h"
 #include "platform/desktop/services.h"
 
@@ -43,12 +44,15 @@ Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener&
           },
           options.screenSize, options.seed) {
     RegisterGameComponents();
+    // Before the first scene writes to the folder.
+    PlayerProgressData::CheckReadable();
     GameLaunchController::InitStepOne();
     if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);
 }
 
 void Host::RunFrame(double seconds) {
     standIns_.switchboard.Deliver();
+    standIns_.store.KeepWhenDue();
     engine_.RunFrame(seconds);
 }
 

@@ -57,7 +57,7 @@ private:
     std::unique_ptr<platform::Archive> content_;
     std::unique_ptr<platform::Font> font_;
     std::unique_ptr<platform::Http> http_;
-    StandIns standIns_{files_, preferences_};
+    StandIns standIns_{files_, preferences_, [this] { return device_.UtcNow(); }};
     engine::Engine engine_;
 };
 

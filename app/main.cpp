@@ -32,6 +32,7 @@ void RunUntilQuit(Corvella::Scripts::Host& host, platform::Window& window) {
         std::this_thread::sleep_until(now + Seconds(0.95 / engine::Time::TargetFrameRate()));
     }
     game.AnnounceQuit();
+    if (!game.StopReason().empty()) throw std::runtime_error(game.StopReason());
 }
 
 void Play(Corvella::Scripts::HostOptions options) {
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "hollivar: {}\n", failure.what());
+        platform::ShowFailure("Hollivar cannot go on", failure.what());
         return 1;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "platform/preferences.h"
 #include "platform/speaker.h"
 
 namespace engine {
@@ -11,6 +12,13 @@ namespace engine {
 Ref<Object> Application::Interrupt(const Object& screen) {
     if (Interruption()) throw std::logic_error("the game is interrupted already");
     return Get().interruption_ = Instantiate(screen);
+}
+
+void Application::Stop(std::string reason) {
+    Application& application = Get();
+    if (!application.stopReason_.empty()) return;
+    application.stopReason_ = std::move(reason);
+    application.quitRequested_ = true;
 }
 
 void Application::SetHostFocused(bool focused) {
@@ -26,12 +34,15 @@ void Application::SetHostPaused(bool paused) {
 void Application::Announce() {
     const bool paused = hostPaused_ || interruption_;
     const bool focused = hostFocused_ && !paused;
+    const bool isSentAway = (focused_ && !focused) || (!paused_ && paused);
     if (!focused) AnnounceFocus(false);
     if (std::exchange(paused_, paused) != paused) {
         services.speaker->SetPaused(paused);
         World::Get().Broadcast([paused](Component& component) { component.OnPause(paused); });
     }
     if (focused) AnnounceFocus(true);
+    // The game may never come back, so what it holds goes to the disk now, even one that has just failed.
+    if (isSentAway && !IsStopped()) services.preferences->SaveLast();
 }
 
 void Application::AnnounceFocus(bool focused) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/ref.h"
 #include "engine/base/subsystem.h"
 #include "platform/platform.h"
@@ -15,6 +17,9 @@ public:
 
     /// The host stops after this frame.
     static void Quit() { Get().quitRequested_ = true; }
+    /// The host stops after this frame because the game cannot go on, tells the player `reason` and ends with a
+    /// failure. From now on the game writes nothing, so that its files stay as they are. The first reason stands.
+    static void Stop(std::string reason);
 
     /// Puts a copy of a template over the game as another program's screen would be: the game loses focus and is
     /// paused until the copy is destroyed. Meanwhile game time stands still, and only the copy gets the pointer and
@@ -23,6 +28,9 @@ public:
     static Ref<Object> Interruption() { return Get().interruption_; }
 
     bool QuitRequested() const { return quitRequested_; }
+    bool IsStopped() const { return !stopReason_.empty(); }
+    /// Why the game stopped, or nothing.
+    const std::string& StopReason() const { return stopReason_; }
     bool IsHostPaused() const { return hostPaused_; }
     bool IsPaused() const { return paused_; }
     void SetHostFocused(bool focused);
@@ -38,6 +46,7 @@ private:
     bool hostFocused_ = true, hostPaused_ = false;
     bool focused_ = true, paused_ = false;
     bool quitRequested_ = false;
+    std::string stopReason_;
     Ref<Object> interruption_;
 };
 

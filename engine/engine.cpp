@@ -37,7 +37,6 @@ void Engine::Handle(const platform::InputEvent& event) {
         application_.SetHostFocused(focus->focused);
     } else if (const auto* pause = std::get_if<platform::PauseEvent>(&event)) {
         application_.SetHostPaused(pause->paused);
-        Services().preferences->Save();
     } else if (std::holds_alternative<platform::QuitEvent>(event)) {
         Application::Quit();
     } else if (!IsPaused()) {
@@ -84,13 +83,14 @@ void Engine::FinishFrame(const Object* interruption) {
     Canvas::FitAll();
     scheduler_.Sweep();
     world_.FreeDestroyed();
-    Services().preferences->Save();
+    if (!application_.IsStopped()) Services().preferences->Save();
 }
 
 void Engine::AnnounceQuit() {
+    if (application_.IsStopped()) return world_.DestroyAll();
     world_.Broadcast(&Component::OnQuit);
     world_.DestroyAll();
-    Services().preferences->Save();
+    Services().preferences->SaveLast();
 }
 
 }  // namespace engine

@@ -22,11 +22,13 @@ public:
     void Handle(const platform::InputEvent& event);
     /// Does nothing while the host has paused the game. Throws `DataError` when the scene to load is broken.
     void RunFrame(double seconds);
-    /// Tells the components that the game is closing.
+    /// Tells the components that the game is closing, unless it has stopped.
     void AnnounceQuit();
 
     bool IsPaused() const { return application_.IsHostPaused(); }
     bool QuitRequested() const { return application_.QuitRequested(); }
+    /// Why the game stopped because it could not go on, or nothing.
+    const std::string& StopReason() const { return application_.StopReason(); }
 
 private:
     void RunGameFrame();

@@ -61,28 +61,34 @@ void Preferences::Load(const std::string& text) {
 
 void Preferences::Write() {
     if (!changed_) return;
-    const UtcTime now = clock_();
-    if (!backoff_.IsDue(now)) throw std::runtime_error("Not tried again so soon: " + lastFailure_);
     auto document = nlohmann::json::object();
     for (const auto& [key, value] : values_) document[key] = JsonOf(value);
     try {
         files_.Write(kFileName, Text(document));
     } catch (const std::exception& error) {
-        lastFailure_ = error.what();
-        if (backoff_.Fail(now)) Log::Error("The preferences were not saved: {}", lastFailure_);
+        if (retries_.Fail(clock_(), kFileName)) Log::Error("The preferences were not saved: {}", error.what());
         throw;
     }
-    backoff_.Succeed();
+    retries_.Succeed(kFileName);
     written_ = values_;
     changed_ = false;
 }
 
 void Preferences::Save() {
-    if (held_ || !changed_ || !backoff_.IsDue(clock_())) return;
+    if (held_ || !changed_ || !retries_.IsDue(clock_())) return;
     try {
         Write();
     } catch (const std::exception&) {
         // Logged, and kept for the next attempt.
+    }
+}
+
+void Preferences::SaveLast() {
+    if (held_ || !changed_) return;
+    try {
+        Write();
+    } catch (const std::exception& error) {
+        Log::Error("The last changes to the preferences were not saved: {}", error.what());
     }
 }
 
@@ -107,8 +113,16 @@ void Preferences::Restore(std::string_view writtenValues) {
     if (!document.is_object()) return;
     for (const auto& [key, json] : document.get_ref<const nlohmann::json::object_t&>()) {
         const auto value = ValueOf<Value>(json);
-        value ? Set(key, *value) : DeleteKey(key);
+        if (value) {
+            Set(key, *value);
+            written_[key] = *value;
+        } else {
+            DeleteKey(key);
+            written_.erase(key);
+        }
     }
+    // The file still holds what was taken back.
+    changed_ |= !document.empty();
 }
 
 template <class T>

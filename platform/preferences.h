@@ -40,14 +40,22 @@ public:
     void SetHeld(bool held) { held_ = held; }
 
     /// Writes the file if anything has changed. Throws when it cannot, and keeps the changes for the next write. The
-    /// first of a run of failures is logged, and for a second after each the disk is not tried again.
+    /// first of a run of failures is logged.
     void Write();
-    /// The same, cheap enough for every frame, and nothing while held or while the disk is left alone.
+    /// The same, cheap enough for every frame: nothing while held, and for a second after a failure the disk is left
+    /// alone.
     void Save();
+    /// The last attempt before the game may end, as it closes or is sent away: it does not wait out the second, and
+    /// it logs changes that it could not write.
+    void SaveLast();
+    /// The wait after a failed write. The save's writes share it, since they go with those of the preferences: the
+    /// two files are tried again together, and a run of failures is reported once.
+    Backoff& Retries() { return retries_; }
 
     /// The values that the file holds for the keys changed since it was written, as a JSON object in which a key that
-    /// the file lacks is null. `Restore` takes such an object and gives the keys those values again; it takes any other
-    /// text for an empty one.
+    /// the file lacks is null. `Restore` takes such an object and gives the keys those values again, taking back the
+    /// changes that the file holds too: until it is written again, these are the values that a later change replaces.
+    /// It takes any other text for an empty object.
     std::string WrittenValuesOfChanges() const;
     void Restore(std::string_view writtenValues);
 
@@ -62,11 +70,10 @@ private:
     Files& files_;
     std::function<UtcTime()> clock_;
     std::map<std::string, Value> values_;
-    std::map<std::string, Value> written_;  ///< What the file holds.
+    std::map<std::string, Value> written_;  ///< What the file holds, less the changes taken back.
     bool changed_ = false;
     bool held_ = false;
-    Backoff backoff_;
-    std::string lastFailure_;
+    Backoff retries_;
 };
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #include "app/stand_ins/stand_in_store.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <sstream>
 
 #include "platform/log.h"
@@ -15,13 +19,20 @@ constexpr char kTransactionsKey[] = "StandInStoreTransactions";
 
 }  // namespace
 
-StandInStore::StandInStore(Switchboard& switchboard, platform::Files& files, platform::Preferences& preferences)
-    : switchboard_(switchboard), files_(files), preferences_(preferences) {
+StandInStore::StandInStore(Switchboard& switchboard, platform::Files& files, platform::Preferences& preferences,
+                           std::function<platform::UtcTime()> clock)
+    : switchboard_(switchboard), files_(files), preferences_(preferences), clock_(std::move(clock)) {
     Load();
 }
 
 void StandInStore::Load() {
-    const std::optional<std::string> text = files_.ReadIfAny(kLedgerFile);
+    std::optional<std::string> text;
+    try {
+        text = files_.ReadIfAny(kLedgerFile);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("The store's ledger ({}) cannot be read, and is left as it is: {}",
+                                             files_.PathOf(kLedgerFile), error.what()));
+    }
     if (!text) return TakeOverFromPreferences();
     try {
         const auto ledger = nlohmann::json::parse(*text);
@@ -48,6 +59,15 @@ void StandInStore::TakeOverFromPreferences() {
 }
 
 void StandInStore::Keep() {
+    isKept_ = false;
+    Write();
+}
+
+void StandInStore::KeepWhenDue() {
+    if (!isKept_ && retries_.IsDue(clock_())) Write();
+}
+
+void StandInStore::Write() {
     auto ledger = nlohmann::json{{"charged", ledger_.charged}, {"unconfirmed", nlohmann::json::array()}};
     for (const auto& [transaction, productId] : ledger_.unconfirmed) {
         ledger["unconfirmed"].push_back({{"transaction", transaction}, {"productId", productId}});
@@ -55,13 +75,22 @@ void StandInStore::Keep() {
     try {
         files_.Write(kLedgerFile, ledger.dump(1));
     } catch (const std::exception& error) {
-        // A real store keeps its ledger away from the player's disk; this one writes all of it again with the next
-        // change.
-        return platform::Log::Warning("The store's ledger was not written: {}", error.what());
+        // A real store keeps its ledger away from the player's disk; this one tries again a second later.
+        if (retries_.Fail(clock_())) platform::Log::Warning("The store's ledger was not written: {}", error.what());
+        return;
     }
+    isKept_ = true;
+    retries_.Succeed();
     // Only now does the ledger no longer need its old place.
     preferences_.DeleteKey(kUnconfirmedKey);
     preferences_.DeleteKey(kTransactionsKey);
+}
+
+/// The time and a random part: a ledger that was lost starts its count again, and the clock may have been set back.
+std::string StandInStore::NewTransaction() const {
+    const auto since = clock_().time_since_epoch();
+    return fmt::format("{}-{:08x}", std::chrono::duration_cast<std::chrono::microseconds>(since).count(),
+                       std::random_device()());
 }
 
 void StandInStore::Initialize(std::vector<Product> products, Listener listener) {
@@ -70,7 +99,8 @@ void StandInStore::Initialize(std::vector<Product> products, Listener listener) 
     listener_ = std::move(listener);
     const auto finish = [this] {
         listener_.initialized();
-        for (const platform::Purchase& purchase : ledger_.unconfirmed) listener_.purchased(purchase);
+        // A listener may confirm at once, which changes the ledger.
+        for (const platform::Purchase& purchase : std::vector(ledger_.unconfirmed)) listener_.purchased(purchase);
     };
     switchboard_.Reply(initialization, finish, [this] { listener_.initializeFailed("PurchasingUnavailable"); });
 }
@@ -91,9 +121,10 @@ void StandInStore::Buy(const std::string& productId) {
 
 void StandInStore::Charge(const std::string& productId) {
     ++ledger_.charged;
-    ledger_.unconfirmed.push_back({std::to_string(ledger_.charged), productId});
+    const platform::Purchase purchase{NewTransaction(), productId};
+    ledger_.unconfirmed.push_back(purchase);
     Keep();
-    listener_.purchased(ledger_.unconfirmed.back());
+    listener_.purchased(purchase);
 }
 
 void StandInStore::Confirm(const platform::Purchase& purchase) {

@@ -8,14 +8,15 @@
 namespace Corvella::Scripts {
 
 /// Sells everything for nothing. Like a real store, it remembers unconfirmed purchases across restarts, in a ledger of
-/// its own beside the game's files.
+/// its own beside the game's files, and never gives two purchases the same transaction, whatever became of its ledger.
 class StandInStore final : public platform::Store {
 public:
     static constexpr char kLedgerFile[] = "StandInStore.json";
 
-    /// Reads the ledger, or takes over the one that earlier versions kept in the preferences. Throws when the disk
-    /// does not give it.
-    StandInStore(Switchboard& switchboard, platform::Files& files, platform::Preferences& preferences);
+    /// Reads the ledger, or takes over the one that earlier versions kept in the preferences. Throws, in words for the
+    /// player, when the disk does not give it.
+    StandInStore(Switchboard& switchboard, platform::Files& files, platform::Preferences& preferences,
+                 std::function<platform::UtcTime()> clock);
 
     void Initialize(std::vector<Product> products, Listener listener) override;
     std::optional<Product> Find(const std::string& productId) const override;
@@ -27,6 +28,8 @@ public:
     int Charged() const { return ledger_.charged; }
     /// Takes the money for a product, as when the player agrees.
     void Charge(const std::string& productId);
+    /// Writes a ledger that the disk did not take, once a second until it does. For every frame.
+    void KeepWhenDue();
 
     Answer initialization = Answer::Succeed;
     Answer buying = Answer::Succeed;
@@ -41,13 +44,19 @@ private:
 
     void Load();
     void TakeOverFromPreferences();
+    /// Writes the ledger after a change, at once: changes are few, and each matters.
     void Keep();
+    void Write();
+    std::string NewTransaction() const;
 
     Switchboard& switchboard_;
     platform::Files& files_;
     platform::Preferences& preferences_;
+    std::function<platform::UtcTime()> clock_;
     Listener listener_;
     Ledger ledger_;
+    bool isKept_ = true;
+    platform::Backoff retries_;
 };
 
 }  // namespace Corvella::Scripts

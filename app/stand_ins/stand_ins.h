@@ -8,7 +8,8 @@ namespace Corvella::Scripts {
 
 /// The desktop's local stand-ins for the outside services of a phone.
 struct StandIns {
-    StandIns(platform::Files& files, platform::Preferences& preferences) : store(switchboard, files, preferences) {}
+    StandIns(platform::Files& files, platform::Preferences& preferences, std::function<platform::UtcTime()> clock)
+        : store(switchboard, files, preferences, std::move(clock)) {}
 
     Switchboard switchboard;
     StandInConsent consent{switchboard};

@@ -56,6 +56,11 @@ void AdoptEarlierOwed(std::string_view save) {
     Prefs().DeleteKey(kNextSave);
 }
 
+std::string UnreadableSave(std::string_view failure) {
+    return fmt::format("The save ({}) cannot be read from the disk, so the game stops and leaves it as it is: {}",
+                       Services().files->PathOf(kSaveFileName), failure);
+}
+
 /// Null when the record has no entry for the area.
 auto* ChoicesOf(auto& record, AREAS area) {
     const auto entry = std::ranges::find(record.DecorOptionSelectedList, area, &DecorOptionsDataModel::AreaID);
@@ -139,7 +144,15 @@ void PlayerProgressData::StopUntouched(std::string_view failure) {
                failure);
     isHoldingWrites_ = true;
     Prefs().SetHeld(true);
-    Application::Quit();
+    Application::Stop(UnreadableSave(failure));
+}
+
+void PlayerProgressData::CheckReadable() {
+    try {
+        SaveJournal::Read();
+    } catch (const std::exception& failure) {
+        throw std::runtime_error(UnreadableSave(failure.what()));
+    }
 }
 
 void PlayerProgressData::CreateNewPlayerDetailsFile() {
@@ -158,17 +171,19 @@ void PlayerProgressData::InOneWrite(const std::function<void()>& changes) {
 }
 
 void PlayerProgressData::SavePlayerDetails() {
+    isUnsaved_ = true;
     if (isHoldingWrites_) return;
     const std::string save = EncodeRecord(PlayerDataObject);
     SaveJournal::Stage(save);
-    isUnsaved_ = true;
-    if (backoff_.IsDue(Services().device->UtcNow())) WriteSave(save);
+    if (IsWriteDue()) WriteSave(save);
 }
 
 void PlayerProgressData::OnUpdate() {
-    if (isUnsaved_ && !isHoldingWrites_ && backoff_.IsDue(Services().device->UtcNow())) {
-        WriteSave(EncodeRecord(PlayerDataObject));
-    }
+    if (isUnsaved_ && !isHoldingWrites_ && IsWriteDue()) WriteSave(EncodeRecord(PlayerDataObject));
+}
+
+bool PlayerProgressData::IsWriteDue() const {
+    return isClosing_ || Prefs().Retries().IsDue(Services().device->UtcNow());
 }
 
 void PlayerProgressData::WriteSave(const std::string& save) {
@@ -177,10 +192,31 @@ void PlayerProgressData::WriteSave(const std::string& save) {
         isFileUnreadable_ = false;
         SaveJournal::Write(save);
         isUnsaved_ = false;
-        backoff_.Succeed();
+        Prefs().Retries().Succeed(kSaveFileName);
     } catch (const std::exception& failure) {
-        if (backoff_.Fail(Services().device->UtcNow())) Log::Error("EXCEPTION :  {}", failure.what());
+        if (Prefs().Retries().Fail(Services().device->UtcNow(), kSaveFileName))
+            Log::Error("EXCEPTION :  {}", failure.what());
     }
+}
+
+void PlayerProgressData::OnFocus(bool focused) {
+    if (!focused) SaveLast();
+}
+
+void PlayerProgressData::OnPause(bool paused) {
+    if (paused) SaveLast();
+}
+
+void PlayerProgressData::OnQuit() {
+    // What the other components settle as the game closes has no later chance either.
+    isClosing_ = true;
+    SaveLast();
+}
+
+void PlayerProgressData::SaveLast() {
+    if (!isUnsaved_ || isHoldingWrites_) return;
+    WriteSave(EncodeRecord(PlayerDataObject));
+    if (isUnsaved_) Log::Error("The last changes to the save were not written");
 }
 
 void PlayerProgressData::DeleteFiles() {

@@ -5,12 +5,12 @@
 #include "core/prelude.h"
 #include "core/save/player_data.h"
 #include "core/time/game_timers.h"
-#include "platform/backoff.h"
 
 namespace Corvella::Scripts {
 
 /// Owns the player's record and writes the whole of it to the save file after every change. While the disk fails, it
-/// tries again once a second, until every change is written.
+/// tries again once a second, together with the preferences, until every change is written; as the game closes or is
+/// sent away, it tries once more at once.
 class PlayerProgressData : public Component {
 public:
     static inline Ref<PlayerProgressData> Instance;
@@ -21,6 +21,8 @@ public:
     static constexpr char kStars[] = "stars";
 
     static std::string GetFilePath();
+    /// Throws, in words for the player, when the disk does not give the save, before anything has been written.
+    static void CheckReadable();
     /// Loads the file, or makes a new record when there is none.
     void ConfigurePlayerDetails();
     /// False when there is no record to load. A file that does not hold a record is set aside, never overwritten. One
@@ -166,6 +168,9 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnFocus(bool focused) override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
 
 private:
     template <class T>
@@ -176,14 +181,16 @@ private:
 
     void StoreCount(int PlayerData::*field, int value, bool addInExisting);
     void PayWhatWasOwed();
+    bool IsWriteDue() const;
     void WriteSave(const std::string& save);
+    void SaveLast();
     void StopUntouched(std::string_view failure);
 
     PlayerData PlayerDataObject;
     bool isFileUnreadable_ = false;
     bool isHoldingWrites_ = false;
     bool isUnsaved_ = false;
-    platform::Backoff backoff_;
+    bool isClosing_ = false;
 };
 
 /// The live record.

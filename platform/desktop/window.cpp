@@ -68,4 +68,8 @@ void Window::WaitForEvents(double seconds) {
     if (seconds > 0) SDL_WaitEventTimeout(nullptr, std::lround(seconds * 1000));
 }
 
+void ShowFailure(const std::string& title, const std::string& message) {
+    Quietly([&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr); });
+}
+
 }  // namespace platform

@@ -28,4 +28,8 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
+/// Tells a player who may have no terminal why the game cannot go on, in a box that waits for them. Does nothing where
+/// there is no display.
+void ShowFailure(const std::string& title, const std::string& message);
+
 }  // namespace platform

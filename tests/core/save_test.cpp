@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/stand_ins/stand_in_store.h"
 #include "core/preferences.h"
 #include "core/save/base64.h"
 #include "core/save/player_progress_data.h"
@@ -31,6 +32,16 @@ protected:
         return disk;
     }
 
+    /// Each file of the data folder with its bytes, but the log's.
+    std::map<std::string, std::string> FilesHeld() const {
+        std::map<std::string, std::string> held;
+        for (const auto& file : std::filesystem::directory_iterator(folder.Path())) {
+            const std::string name = file.path().filename();
+            if (!name.starts_with("hollivar.log")) held[name] = Folder().Read(name);
+        }
+        return held;
+    }
+
     bool AnyFileIsSetAside() const {
         const auto isSetAside = [](const auto& file) {
             return file.path().string().find(".broken") != std::string::npos;
@@ -40,6 +51,7 @@ protected:
 };
 
 constexpr char kPreferencesFile[] = "Preferences.json";
+constexpr const char* kLedgerFile = StandInStore::kLedgerFile;
 
 TEST_F(Save, AFreshFileHoldsEveryKeyInOrderWithItsDefault) {
     StartServices();
@@ -121,31 +133,31 @@ TEST_F(Save, AnUnreadableFileIsKeptAndTheGameStartsAnew) {
 }
 
 TEST_F(Save, AFileThatTheDiskDoesNotGiveAtTheStartIsKeptAsItIs) {
-    for (const char* file : {kSaveFileName, kPreferencesFile}) {
+    for (const char* file : {kSaveFileName, kPreferencesFile, kLedgerFile}) {
         for (const int failures : {1, FailingDisk::kAlways}) {
             SCOPED_TRACE(fmt::format("{} failing {} times", file, failures));
             Forget();
             PrepareSave([](PlayerData& save) { save.Coins = 900; });
             Folder().Write(kPreferencesFile, R"({"soundVolume": 0.5})");
+            Folder().Write(kLedgerFile, R"({"charged": 3, "unconfirmed": []})");
+            const auto before = FilesHeld();
             const auto start = [&] {
                 configure = [&](DriverOptions& options) {
                     auto disk = std::make_unique<FailingDisk>();
                     disk->Break(FailingDisk::Operation::Read, file, failures);
                     options.disk = std::move(disk);
                 };
-                Launch("");
-                LoadServices();
+                Launch();
+                game->Wait(3);
             };
             if (failures == 1) {
                 start();
                 EXPECT_EQ(Progress().Coins(), 900);
                 EXPECT_EQ(Prefs().GetFloat("soundVolume"), 0.5);
-            } else if (file == std::string(kPreferencesFile)) {
-                EXPECT_THAT(start, ThrowsMessage<std::exception>(testing::HasSubstr("cannot be read")));
+                EXPECT_EQ(game->host().standIns().store.Charged(), 3);
             } else {
-                start();
-                ExpectError("cannot be read from the disk");
-                EXPECT_TRUE(game->HasQuit());
+                EXPECT_THAT(start, ThrowsMessage<std::exception>(testing::HasSubstr("cannot be read")));
+                EXPECT_EQ(FilesHeld(), before) << "nothing is written";
             }
             configure = {};
             EXPECT_FALSE(AnyFileIsSetAside());
@@ -155,8 +167,24 @@ TEST_F(Save, AFileThatTheDiskDoesNotGiveAtTheStartIsKeptAsItIs) {
     }
 }
 
+TEST_F(Save, ASaveThatTheDiskStopsGivingStopsTheGameAsAFailureAndWritesNothingMore) {
+    PrepareSave([](PlayerData& save) { save.Coins = 900; });
+    FailingDisk& disk = OnFailingDisk([this] { Launch(""); });
+    disk.Break(FailingDisk::Operation::Read, kSaveFileName);
+    const auto before = FilesHeld();
+    LoadServices();
+    Prefs().SetInt("after the stop", 1);
+    game->Wait(2);
+    ExpectError("cannot be read from the disk");
+    EXPECT_TRUE(game->HasQuit());
+    EXPECT_THAT(game->StopReason(), testing::HasSubstr("cannot be read from the disk"));
+    EXPECT_FALSE(Progress().IsWritten()) << "so no purchase is confirmed";
+    game->Quit();
+    EXPECT_EQ(FilesHeld(), before);
+}
+
 TEST_F(Save, AFailingDiskIsTriedOnceASecondAndGivenEveryChangeOnceItWorks) {
-    const std::vector<std::string> kBroken[]{{kSaveFileName}, {kSaveFileName, kPreferencesFile}};
+    const std::vector<std::string> kBroken[]{{kSaveFileName}, {kPreferencesFile}, {kSaveFileName, kPreferencesFile}};
     for (const std::vector<std::string>& broken : kBroken) {
         SCOPED_TRACE(broken.size());
         FailingDisk& disk = StartServicesOnFailingDisk();
@@ -171,12 +199,47 @@ TEST_F(Save, AFailingDiskIsTriedOnceASecondAndGivenEveryChangeOnceItWorks) {
             EXPECT_LE(disk.Attempts(FailingDisk::Operation::Rename, file), 11) << file;
             disk.Break(FailingDisk::Operation::Rename, file, 0);
         }
-        EXPECT_EQ(game->errors.size(), broken.size()) << "one for each file";
+        EXPECT_EQ(game->errors.size(), 1u) << "one for the run of failures";
         game->errors.clear();
         game->Wait(1.1);
         EXPECT_EQ(Saved().SessionCounter, kFrames);
         EXPECT_EQ(Json::parse(Folder().Read(kPreferencesFile))["frame"], kFrames);
     }
+}
+
+TEST_F(Save, WhatWaitsForTheDiskIsTriedOnceMoreAtOnceWhenTheGameClosesOrIsSentAway) {
+    const std::pair<std::string_view, std::function<void(Driver&)>> kWays[]{
+        {"closed", [](Driver& game) { game.Quit(); }},
+        {"paused", [](Driver& game) { game.SetPaused(true); }},
+        {"sent to the background", [](Driver& game) { game.SetFocus(false); }},
+    };
+    for (const auto& [way, leave] : kWays) {
+        SCOPED_TRACE(way);
+        Forget();
+        FailingDisk& disk = StartServicesOnFailingDisk();
+        for (const char* file : {kSaveFileName, kPreferencesFile}) disk.Break(FailingDisk::Operation::Rename, file);
+        Prefs().SetString("lastChange", "kept");
+        Progress().SetCoins(4321);
+        game->Wait(0.3);  // Within the second that the disk is left alone after a failure.
+        for (const char* file : {kSaveFileName, kPreferencesFile}) disk.Break(FailingDisk::Operation::Rename, file, 0);
+        ASSERT_NE(Saved().Coins, 4321);
+        leave(*game);
+        EXPECT_EQ(Saved().Coins, 4321);
+        EXPECT_EQ(Json::parse(Folder().Read(kPreferencesFile))["lastChange"], "kept");
+        ForgiveDiskFailures();
+        game->errors.clear();
+    }
+}
+
+TEST_F(Save, ChangesThatTheLastAttemptCannotWriteAreReportedLost) {
+    FailingDisk& disk = StartServicesOnFailingDisk();
+    for (const char* file : {kSaveFileName, kPreferencesFile}) disk.Break(FailingDisk::Operation::Rename, file);
+    Progress().SetCoins(4321);
+    Prefs().SetString("lastChange", "lost");
+    game->Quit();
+    ExpectError("The last changes to the save were not written");
+    ExpectError("The last changes to the preferences were not saved");
+    ForgiveDiskFailures();
 }
 
 TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {
@@ -196,6 +259,40 @@ TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {
         EXPECT_FALSE(preferences.contains("PendingSave"));
         EXPECT_EQ(preferences["soundVolume"], 0.5);
     }
+}
+
+TEST_F(Save, ACopyDroppedWhileThePreferencesCannotBeWrittenNeverComesBackWithALaterOne) {
+    PrepareSave();
+    const auto writeACopy = [this](std::string_view copy) {
+        Json preferences = Json::parse(Folder().Read(kPreferencesFile));
+        preferences["PendingSave"] = copy;
+        Folder().Write(kPreferencesFile, preferences.dump());
+    };
+    // A delivery note that came with a copy that cannot be read.
+    Folder().Write(kPreferencesFile,
+                   Json{{"DeliveredPurchases", "T1"}, {"PendingUndo", R"({"DeliveredPurchases":null})"}}.dump());
+    writeACopy("not a record");
+    StartServicesOnFailingDisk([](FailingDisk& disk) {
+        disk.Break(FailingDisk::Operation::Rename, kPreferencesFile, 1);
+        disk.Break(FailingDisk::Operation::Rename, kSaveFileName);
+    });
+    ExpectError("copy in the preferences");
+    EXPECT_FALSE(Prefs().HasKey("DeliveredPurchases"));
+    PlayerProgressData::InOneWrite([] {
+        Progress().SetCoins(900);
+        Prefs().SetInt("later", 1);
+    });
+    game->Wait(1.5);
+    ASSERT_TRUE(Json::parse(Folder().Read(kPreferencesFile)).contains("PendingSave")) << "the later copy is written";
+    ForgiveDiskFailures();
+    game.reset();  // As by a crash.
+    writeACopy("not a record either");
+
+    StartServices();
+    ExpectError("copy in the preferences");
+    EXPECT_FALSE(Prefs().HasKey("DeliveredPurchases"));
+    EXPECT_FALSE(Prefs().HasKey("later"));
+    EXPECT_EQ(Progress().Coins(), 200);
 }
 
 TEST_F(Save, RewardsOwedUnderEarlierVersionsArePaidOnceAtTheStart) {

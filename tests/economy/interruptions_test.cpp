@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <nlohmann/json.hpp>
 
 #include "core/popups/popup_manager.h"
@@ -12,6 +14,11 @@
 
 namespace Corvella::Scripts {
 namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 /// Whatever the disk does in the middle of something that changes both the save and the preferences, the next start
 /// finds all of it done or none of it.
@@ -83,7 +90,10 @@ TEST_F(Interrupted, APurchaseMadeWhileNoWriteSucceedsIsDeliveredOnceAtALaterStar
         BuyTheVipPack();
         game->Wait(3);
         EXPECT_EQ(Outside().store.Unconfirmed().size(), 1u);
-        if (!isKilled) game->Quit();
+        if (!isKilled) {
+            game->Quit();
+            ExpectError("The last changes to the save were not written");
+        }
         ForgiveDiskFailures();
         for (int start = 0; start < 2; ++start) {
             Launch("2_MAP");
@@ -93,6 +103,32 @@ TEST_F(Interrupted, APurchaseMadeWhileNoWriteSucceedsIsDeliveredOnceAtALaterStar
             EXPECT_TRUE(Outside().store.Unconfirmed().empty());
         }
     }
+}
+
+TEST_F(Interrupted, ALedgerThatTheDiskDoesNotTakeIsTriedOnceASecondAndCostsNoLaterPurchase) {
+    FailingDisk& disk = OnFailingDisk([this] {
+        OpenMap();
+        OpenPage(4);
+    });
+    const Goods before = Owned();
+    disk.Break(FailingDisk::Operation::Rename, StandInStore::kLedgerFile);
+    BuyTheVipPack();
+    game->Wait(10);
+    // One at the charge and one at the confirmation, then one a second.
+    EXPECT_LE(disk.Attempts(FailingDisk::Operation::Rename, StandInStore::kLedgerFile), 13);
+    EXPECT_EQ(GainedSince(before), kVipPack);
+    EXPECT_TRUE(Outside().store.Unconfirmed().empty());
+
+    ReopenMap();  // On a sound disk, with no ledger: the store has forgotten the purchase.
+    EXPECT_EQ(Outside().store.Charged(), 0);
+    OpenPage(4);
+    BuyTheVipPack();
+    game->Wait(1);
+    Goods twice;
+    std::ranges::transform(kVipPack, twice.begin(), [](int count) { return 2 * count; });
+    EXPECT_EQ(GainedSince(before), twice);
+    EXPECT_EQ(Record().RealPurchasesCount(), 2);
+    EXPECT_TRUE(Outside().store.Unconfirmed().empty());
 }
 
 TEST_F(Interrupted, AnUnreadableCopyOfTheSaveTakesTheChangesThatCameWithItAlong) {
@@ -107,7 +143,8 @@ TEST_F(Interrupted, AnUnreadableCopyOfTheSaveTakesTheChangesThatCameWithItAlong)
          [this](const Goods& gained) {
              // Its delivery note went with its goods, so the store handed it back.
              EXPECT_EQ(gained, kVipPack);
-             EXPECT_EQ(Prefs().GetString("DeliveredPurchases"), "1");
+             EXPECT_THAT(Prefs().GetString("DeliveredPurchases"), AllOf(Not(IsEmpty()), Not(HasSubstr(" "))))
+                 << "one delivery";
              EXPECT_TRUE(Outside().store.Unconfirmed().empty());
          }},
         {"spin", 2, [this] { SpinAndCollect(); },

@@ -1,3 +1,4 @@
+#include "app/stand_ins/stand_in_store.h"
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
 #include "core/time/timer_manager.h"
@@ -120,6 +121,30 @@ TEST_F(Shop, AnOfferIconLastsAsLongAsItsCountdown) {
         EXPECT_FALSE(CanClick("StarterOffer"));
         EXPECT_EQ(Record().CurrentlyRunningPrimaryOfferPack(), OFFER_PACKS::NONE);
     }
+}
+
+TEST_F(Shop, TheStoreTellsOfEveryPurchaseLeftUnconfirmedThoughItsListenerConfirmsEachAtOnce) {
+    Launch("");  // For the game that its answers wait for.
+    TempFolder ledgers;
+    platform::Files files(ledgers.Path());
+    files.Write(StandInStore::kLedgerFile, R"({"charged": 2, "unconfirmed": [
+        {"transaction": "a", "productId": "gems1"}, {"transaction": "b", "productId": "gems2"}]})");
+    platform::Preferences preferences(files);
+    Switchboard switchboard;
+    const auto clock = [] { return platform::UtcTime{}; };
+    StandInStore store(switchboard, files, preferences, clock);
+    std::vector<std::string> told;
+    store.Initialize({}, {.initialized = [] {},
+                          .initializeFailed = [](const std::string&) {},
+                          .purchased =
+                              [&](const platform::Purchase& purchase) {
+                                  told.push_back(purchase.transaction);
+                                  store.Confirm(purchase);
+                              },
+                          .purchaseFailed = [](const std::string&, const std::string&) {}});
+    switchboard.Deliver();
+    EXPECT_EQ(told, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(StandInStore(switchboard, files, preferences, clock).Unconfirmed().empty());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ struct DataFolder : Test {
 };
 
 TEST_F(DataFolder, AWriteIsWholeWhicheverOperationFails) {
+    std::vector<std::string> held;  // What the file held after a write that failed at each operation in turn.
     for (int failing = 1;; ++failing) {
         files.Write("save", "old record");
         auto owned = std::make_unique<FailingDisk>();
@@ -29,11 +30,14 @@ TEST_F(DataFolder, AWriteIsWholeWhicheverOperationFails) {
         try {
             fragile.Write("save", "the new record");
         } catch (const std::runtime_error&) {
-            // Only the last step, which makes the rename last, comes after it.
-            EXPECT_THAT(files.Read("save"), AnyOf("old record", "the new record")) << failing;
+            held.push_back(files.Read("save"));
         }
         if (!disk.HasFailed()) break;
     }
+    ASSERT_GE(held.size(), 2u);
+    EXPECT_EQ(held.back(), "the new record") << "only the folder's sync comes after the rename";
+    held.pop_back();
+    EXPECT_THAT(held, Each(Eq("old record")));
     EXPECT_EQ(files.Read("save"), "the new record");
     EXPECT_THAT(folder.Names(), ElementsAre("save"));
 }
@@ -93,28 +97,36 @@ TEST_F(DataFolder, PreferencesKeepTheirTypesAcrossRuns) {
     EXPECT_FALSE(second.HasKey("gone"));
 }
 
-TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSaveASecondLater) {
+TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSaveASecondLaterOrTheLastAttemptAtOnce) {
     auto owned = std::make_unique<FailingDisk>();
     FailingDisk& disk = *owned;
     Files fragile(folder.Path(), std::move(owned));
     UtcTime now{};
     Preferences preferences(fragile, [&now] { return now; });
+    const auto attempts = [&disk] { return disk.Attempts(FailingDisk::Operation::Rename, "Preferences.json"); };
     preferences.SetInt("a", 1);
     disk.Break(FailingDisk::Operation::Rename, "Preferences.json", 1);
     EXPECT_ANY_THROW(preferences.Write());
     now += std::chrono::milliseconds(999);
     preferences.Save();
-    EXPECT_ANY_THROW(preferences.Write());
-    EXPECT_EQ(disk.Attempts(FailingDisk::Operation::Rename, "Preferences.json"), 1);
+    EXPECT_EQ(attempts(), 1);
     now += std::chrono::milliseconds(1);
     preferences.SetHeld(true);
     preferences.Save();
+    preferences.SaveLast();
     EXPECT_FALSE(files.Exists("Preferences.json"));
 
     preferences.SetHeld(false);
     preferences.Save();
     EXPECT_FALSE(preferences.HasChanges());
     EXPECT_EQ(Preferences(files).GetInt("a"), 1);
+
+    preferences.SetInt("a", 2);
+    disk.Break(FailingDisk::Operation::Rename, "Preferences.json", 1);
+    preferences.Save();
+    preferences.SaveLast();
+    EXPECT_EQ(attempts(), 2);
+    EXPECT_EQ(Preferences(files).GetInt("a"), 2) << "the last attempt does not wait";
 }
 
 TEST_F(DataFolder, PreferencesCanTakeBackWhatChangedSinceTheirFileWasWritten) {

@@ -71,6 +71,8 @@ public:
     /// Closes the game as closing its window does. Destroying the driver without it is like a crash.
     void Quit();
     bool HasQuit() { return host_.engine().QuitRequested(); }
+    /// Why the game stopped because it could not go on, or nothing.
+    const std::string& StopReason() { return host_.engine().StopReason(); }
 
     /// Draws the present frame off screen.
     void Draw();

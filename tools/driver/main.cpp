@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
             if (!line.empty()) std::cout << Answer(driver, line) << std::endl;
         }
         driver.Quit();
-        return 0;
+        if (driver.StopReason().empty()) return 0;
+        fmt::print(stderr, "hollivar-drive: {}\n", driver.StopReason());
+        return 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "hollivar-drive: {}\n", failure.what());
         return 1;
