@@ -28,32 +28,12 @@ using enum Tasks::TaskID;
 using Renovation = HomeTest;
 
 constexpr char kConfirm[] = "DecorOptionPanel::DecorSelected";
-constexpr char kNameOk[] = "Keyboard::OkButtonPressed";
 constexpr int kAllButThePlant = 16;
 
 bool IsGiftWaiting() { return RewardGiftBoxManager::Instance->isGiftBoxTouchToAccept; }
 
 TEST_F(Renovation, NewPlayerMeetsTheDesignersAndDoesTheFirstTwoTasks) {
-    Launch();
-    Click("SplashHomeManager::AgreeButtonClicked");
-    Click("SplashHomeManager::PlayButtonClicked");
-    WaitFor([this] { return Shows("My name is Grace"); });
-    TapThroughStory();
-    Click(kNameOk);
-    game->Type("Kim");
-    Click(kNameOk);
-    WaitFor([this] { return Shows("Nice to meet you, Kim!"); });
-    TapThroughStory();
-
-    DragIcon(A1_LIVING_CLEAN_AREA);
-    WaitForCompletion();
-    WaitFor([this] { return Shows("I have a floor!"); });
-    TapThroughStory();
-    DragIcon(A1_LIVING_WALL);
-    Choose(2);
-    WaitForCompletion();
-    TapThroughStory();
-
+    MeetTheDesignersAndDoTheFirstTwoTasks();
     EXPECT_EQ(Saved().Stars, 0);
     EXPECT_EQ(Saved().DecorOptionSelectedList[0].DecorOptionStatus.substr(0, 3), "120");
     EXPECT_EQ(Todo(), (std::vector{A1_LIVING_FLOOR_TILES, A1_LIVING_CEILING, A1_LIVING_WINDOWS}));
