@@ -24,7 +24,8 @@ public:
     void OldAreaCloseButtonClicked() {}
     void SetAreaCompleted(bool completed);
     bool IsShowingCurrentArea() const;
-    /// From the map's first frame after Play or a level until the entry sequence has told the room's opening story.
+    /// From the map's first frame after Play or a level until the entry sequence starts the room's opening story, or
+    /// ends without starting it.
     bool IsOpeningStoryDue() const;
 
     void OnCreate() override;

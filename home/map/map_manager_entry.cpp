@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/game_manager.h"
 #include "core/popups/popup.h"
@@ -39,6 +40,19 @@ constexpr int kWinsForGift = 10;
 constexpr int kStarsWorthMentioning = 500;
 
 int Level() { return Record().MatchLevelNum(); }
+
+/// Runs an action when it goes out of scope: in a routine, also when the routine throws or is ended early.
+template <class Action>
+class OnExit {
+public:
+    explicit OnExit(Action action) : action_(std::move(action)) {}
+    OnExit(const OnExit&) = delete;
+    OnExit& operator=(const OnExit&) = delete;
+    ~OnExit() { action_(); }
+
+private:
+    Action action_;
+};
 
 /// True once for each level, and never for one below the last that asked.
 bool IsFirstTimeAtThisLevel(const char* preference) {
@@ -128,6 +142,10 @@ Routine MapManager::ShowAdvertisementOnGameStart() {
 
 Routine MapManager::MapSequenceShowCase() {
     isMenuButtonsInputRestricted = isFirstDueItemAhead = true;
+    // A sequence that fails or is ended before the story must not leave the room refusing drops for the visit.
+    const OnExit dueItemPassed([map = Ref<MapManager>(this)] {
+        if (map) map->isFirstDueItemAhead = false;
+    });
     AnalyticsManager::RegisterAnalyticsForPrimaryAdsInitStatus();
     AnalyticsManager::LogEventsFromCountryFinder();
     isMatchRewardInProgress = IsWinPending();

@@ -52,6 +52,29 @@ void HomeTest::EnterAgain() {
     WaitFor([] { return !MapManager::Instance->isMenuButtonsInputRestricted; });
 }
 
+void HomeTest::MeetTheDesignersAndDoTheFirstTwoTasks() {
+    constexpr char kNameOk[] = "Keyboard::OkButtonPressed";
+    Launch();
+    Click("SplashHomeManager::AgreeButtonClicked");
+    Click("SplashHomeManager::PlayButtonClicked");
+    WaitFor([this] { return Shows("My name is Grace"); });
+    TapThroughStory();
+    Click(kNameOk);
+    game->Type("Kim");
+    Click(kNameOk);
+    WaitFor([this] { return Shows("Nice to meet you, Kim!"); });
+    TapThroughStory();
+
+    DragIcon(Tasks::TaskID::A1_LIVING_CLEAN_AREA);
+    WaitForCompletion();
+    WaitFor([this] { return Shows("I have a floor!"); });
+    TapThroughStory();
+    DragIcon(Tasks::TaskID::A1_LIVING_WALL);
+    Choose(2);
+    WaitForCompletion();
+    TapThroughStory();
+}
+
 void HomeTest::TapThroughStory() {
     for (int taps = 0; IsStoryRunning() && !CanClick("Keyboard::OkButtonPressed") && taps < 200; ++taps) {
         game->Tap({400, 200});

@@ -16,6 +16,8 @@ protected:
     /// Opens the map with this record, and waits for the entry sequence to end.
     void Enter(const PlayerData& record);
     void EnterAgain();
+    /// From a first launch by taps: the terms, the designers' welcome, the cleaning and the walls.
+    void MeetTheDesignersAndDoTheFirstTwoTasks();
 
     void TapThroughStory();
     void SkipStory();

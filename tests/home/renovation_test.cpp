@@ -3,7 +3,9 @@
 #include "core/popups/popup.h"
 #include "core/popups/popup_manager.h"
 #include "core/save/save_file.h"
+#include "economy/counters/gui_counter.h"
 #include "economy/rewards/reward_gift_box_manager.h"
+#include "engine/data/resources.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/screen.h"
 #include "engine/scene/scenes.h"
@@ -14,12 +16,18 @@
 #include "home/decoration/decoration_manager.h"
 #include "home/icons/task_icon_ui_manager.h"
 #include "home/icons/task_icons_manager.h"
+#include "home/map/ftue_button_controller.h"
 #include "home/map/map_manager.h"
 #include "home/story/conversation_manager.h"
 #include "home/tasks/task_list.h"
+#include "home/tasks/todo_task_card.h"
 #include "home/tasks/todo_tasks_ui_controller.h"
+#include "level/data/level.h"
+#include "level/level_manager.h"
 #include "tests/home/home_test.h"
 #include "tests/support/failing_disk.h"
+#include "tools/driver/level_state.h"
+#include "tools/player/reference_player.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -28,36 +36,76 @@ using enum Tasks::TaskID;
 using Renovation = HomeTest;
 
 constexpr char kConfirm[] = "DecorOptionPanel::DecorSelected";
-constexpr char kNameOk[] = "Keyboard::OkButtonPressed";
 constexpr int kAllButThePlant = 16;
 
 bool IsGiftWaiting() { return RewardGiftBoxManager::Instance->isGiftBoxTouchToAccept; }
 
 TEST_F(Renovation, NewPlayerMeetsTheDesignersAndDoesTheFirstTwoTasks) {
-    Launch();
-    Click("SplashHomeManager::AgreeButtonClicked");
-    Click("SplashHomeManager::PlayButtonClicked");
-    WaitFor([this] { return Shows("My name is Grace"); });
-    TapThroughStory();
-    Click(kNameOk);
-    game->Type("Kim");
-    Click(kNameOk);
-    WaitFor([this] { return Shows("Nice to meet you, Kim!"); });
-    TapThroughStory();
-
-    DragIcon(A1_LIVING_CLEAN_AREA);
-    WaitForCompletion();
-    WaitFor([this] { return Shows("I have a floor!"); });
-    TapThroughStory();
-    DragIcon(A1_LIVING_WALL);
-    Choose(2);
-    WaitForCompletion();
-    TapThroughStory();
-
+    MeetTheDesignersAndDoTheFirstTwoTasks();
     EXPECT_EQ(Saved().Stars, 0);
     EXPECT_EQ(Saved().DecorOptionSelectedList[0].DecorOptionStatus.substr(0, 3), "120");
     EXPECT_EQ(Todo(), (std::vector{A1_LIVING_FLOOR_TILES, A1_LIVING_CEILING, A1_LIVING_WINDOWS}));
     EXPECT_EQ(Saved().isPlayButtonTutorialShown, 1);
+}
+
+/// A first level that a player can win with no move over: two red pairs on the bottom row, which no fall moves, and
+/// refills that bring no red. Its one move goes on the group that the tutorial points at.
+constexpr char kLevelWonOnTheLastMove[] = R"({"moves": 1, "weights": [0, 1, 1, 1, 0, 0],
+    "targets": [{"kind": "Colors", "count": [4]}],
+    "rows": ["gggby",
+             "ybyyb",
+             "bybgy",
+             "rrgrr"]})";
+constexpr int kRed = 0;
+
+/// Where to tap so that the winning move is the last: another colour while there are more moves than red pairs.
+Vec2 MoveThatSavesTheRedsForTheLast() {
+    const LevelState level = LevelState::Read().value();
+    const auto isRed = [](const PieceState& piece) { return piece.color == kRed; };
+    const bool isTimeForRed = level.moves <= std::ranges::count_if(level.pieces, isRed) / 2;
+    std::vector<PieceState> moves;
+    for (const PieceState& piece : level.pieces) {
+        if (piece.IsMove() && !piece.bonus && isRed(piece) == isTimeForRed) moves.push_back(piece);
+    }
+    if (moves.empty()) throw std::runtime_error(fmt::format("no move {} red", isTimeForRed ? "in" : "outside"));
+    // The smallest group makes no bonus, whose firing could break a pair.
+    return std::ranges::min(moves, {}, &PieceState::group).point;
+}
+
+TEST_F(Renovation, TheFirstHintAfterTheLeanestFirstWinLandsOnATaskThatItPaysFor) {
+    MeetTheDesignersAndDoTheFirstTwoTasks();
+    Resources::OverrideAsset(Level::Path(1), kLevelWonOnTheLastMove);
+    Click("HudController::LevelButtonPressed");
+    Click("PlayMenu::StartLevel");
+    WaitFor([] { return LevelManager::Instance != nullptr; });
+    for (const double end = game->Elapsed() + 120; !LevelManager::Instance->IsDecided();) {
+        ASSERT_LT(game->Elapsed(), end) << game->DescribeScreen();
+        if (CanClick("GotIt")) {
+            Click("GotIt");
+        } else if (const Ref<Object> finger = Scenes::Find("Ripple")) {
+            game->Tap(Driver::PointOf(*finger));
+            game->WaitUntil([] { return !Scenes::Find("Ripple"); }, 3);
+        } else if (CanClick("OutOfMoves::BuyContinue")) {
+            Click("OutOfMoves::BuyContinue");
+        } else if (ReferencePlayer::IsMyTurn()) {
+            game->Tap(MoveThatSavesTheRedsForTheLast());
+        }
+        game->Wait(0.1);
+    }
+    EXPECT_EQ(LevelManager::Instance->moves->GetValue(), 0);
+    Click("MenuComplete::ContinueButtonPressed");
+    WaitFor([] { return MapManager::Instance && TodoTasksUiController::Instance->isTodoPanelShowing(); });
+    EXPECT_EQ(Saved().Coins, 200 - 90 + 5) << "one offer of more moves was bought";
+    EXPECT_EQ(Record().Stars(), 500 + 500) << "the banner's ten coins and the win, with nothing left from the walls";
+
+    const auto hints = Scenes::FindComponents<FtueButtonController>();
+    ASSERT_EQ(hints.size(), 1u);
+    const TaskID hinted = hints.front()->object().GetInParents<TodoTaskCard>()->CardTaskID;
+    EXPECT_LE(Price(hinted), Record().Stars()) << NameOf(hinted);
+    Click("TodoTaskCard::CardButtonClicked");
+    WaitFor([this] { return PopupManager::Instance->morestars->IsActive() || CanClick(kConfirm); });
+    EXPECT_FALSE(PopupManager::Instance->morestars->IsActive()) << NameOf(hinted);
+    EXPECT_TRUE(DecorationManager::Instance->IsDecorating(hinted));
 }
 
 TEST_F(Renovation, FinishingTheLivingRoomCostsItsPricesAndLeadsToTheKitchen) {

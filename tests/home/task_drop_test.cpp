@@ -1,6 +1,7 @@
 #include "core/game_manager.h"
 #include "core/popups/popup.h"
 #include "core/popups/popup_manager.h"
+#include "economy/hud/hud_controller.h"
 #include "engine/ui/text.h"
 #include "home/decoration/decoration_manager.h"
 #include "home/icons/task_icon_drag_controller.h"
@@ -138,6 +139,18 @@ TEST_P(DropAtAnyMoment, EndsWithTheWholeStoryToldAndTheRoomCleaned) {
         FinishTheVisit();
         EXPECT_EQ(read_, OpeningStory());
     }
+}
+
+TEST_F(TaskDrop, IsTakenOnceTheEntrySequenceHasFailedBeforeTheOpeningStory) {
+    ComeBackToTheNewKitchen(true);
+    // The sequence goes through the level button's effect after paying the win, before it tells the story.
+    HudController::Instance->LevelButtonEffect->Destroy();
+    Play(5);
+    ExpectError("empty reference to Object");
+    ASSERT_FALSE(IsStoryRunning());
+    HoldIcon();
+    game->Release();
+    EXPECT_TRUE(DecorationManager::Instance->IsDecorating(kCleaning));
 }
 
 TEST_F(TaskDrop, ADropUnderAPopupThatOpenedMeanwhileIsHandedBackUntilThePopupCloses) {
