@@ -142,9 +142,10 @@ Routine MapManager::ShowAdvertisementOnGameStart() {
 
 Routine MapManager::MapSequenceShowCase() {
     isMenuButtonsInputRestricted = isFirstDueItemAhead = true;
-    // A sequence that fails or is ended before the story must not leave the room refusing drops for the visit.
-    const OnExit dueItemPassed([map = Ref<MapManager>(this)] {
-        if (map) map->isFirstDueItemAhead = false;
+    // A sequence that fails or is ended early must not leave the room refusing drops, or the HUD's buttons dead, for
+    // the rest of the visit.
+    const OnExit sequenceEnded([map = Ref<MapManager>(this)] {
+        if (map) map->isMenuButtonsInputRestricted = map->isFirstDueItemAhead = false;
     });
     AnalyticsManager::RegisterAnalyticsForPrimaryAdsInitStatus();
     AnalyticsManager::LogEventsFromCountryFinder();

@@ -6,6 +6,7 @@
 #include "home/decoration/decoration_manager.h"
 #include "home/icons/task_icon_drag_controller.h"
 #include "home/icons/task_icon_ui_manager.h"
+#include "home/map/map_manager.h"
 #include "home/story/conversation_manager.h"
 #include "home/story/conversation_ui.h"
 #include "home/story/load_conversations.h"
@@ -148,6 +149,7 @@ TEST_F(TaskDrop, IsTakenOnceTheEntrySequenceHasFailedBeforeTheOpeningStory) {
     Play(5);
     ExpectError("empty reference to Object");
     ASSERT_FALSE(IsStoryRunning());
+    EXPECT_FALSE(MapManager::Instance->isMenuButtonsInputRestricted) << "the HUD's buttons answer again";
     HoldIcon();
     game->Release();
     EXPECT_TRUE(DecorationManager::Instance->IsDecorating(kCleaning));
