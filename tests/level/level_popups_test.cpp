@@ -183,6 +183,16 @@ TEST_F(Winning, TheAnalyticsNameTheLevelThatWasWon) {
 )");
 }
 
+TEST_F(Winning, TheResultOffersTheNextLevelFromTheSecondWinOn) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        StartLevel(level, kEasy);
+        TapCell(0, 0);
+        WaitFor([this] { return CanClick("complete_menu/Touch") || CanClick("MenuComplete::NextButtonPressed"); });
+        EXPECT_EQ(CanClick("MenuComplete::NextButtonPressed"), level == 2);
+    }
+}
+
 TEST_F(Winning, TheVideoDoublesTheCoins) {
     Win();
     DoubleClick("MenuComplete::AdButtonClicked");
