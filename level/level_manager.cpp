@@ -117,8 +117,7 @@ void LevelManager::RestartLevel() {
     if (!game.CheckLife()) return;
     game.SpendLife(1, false);
     game.restartedLevel = levelNum;
-    AnalyticsManager::LogSecondAnalyticsBucketWiseLevels(GlobalManager::MATCHSTATUS::RETRY,
-                                                         PlayerProgressData::Instance->MatchLevelNum());
+    AnalyticsManager::LogSecondAnalyticsBucketWiseLevels(GlobalManager::MATCHSTATUS::RETRY, levelNum);
     SceneLoadingManager::Instance->LoadScene(GameManager::GAMEPLAY_SCENE);
 }
 

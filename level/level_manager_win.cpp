@@ -44,7 +44,10 @@ Vec2 RandomSpot() {
 
 void LevelManager::EnterPreWin() {
     LogStateCrumb(gameState, "MATCH_RESULT_PREWIN");
+    // The win is the player's from here on: a game closed during the celebration must find the level won, and not
+    // its reward and its streak without it.
     PlayerProgressData::InOneWrite([this] {
+        GameManager::Instance->SetMatchLevelNumber(levelNum + 1);
         Record().SetIsLastMatchWon_CoinAmount(DEFAULT_WIN_COINS);
         Record().SetIsLastMatchWon_GemsAmount(DEFAULT_WIN_GEMS);
         HudController::Instance->Hearts->IncrementValue(1);
@@ -177,8 +180,7 @@ void LevelManager::ShowRewardGrowth() {
 
 void LevelManager::SkipWin() {
     if (gameState != GameState::PreWinAnimation) return;
-    AnalyticsManager::LogBreadCrumbMessage(
-        fmt::format("MATCH_RESULT_SKIP_WIN:{}", PlayerProgressData::Instance->MatchLevelNum()));
+    AnalyticsManager::LogBreadCrumbMessage(fmt::format("MATCH_RESULT_SKIP_WIN:{}", levelNum));
     HideMatchLevelField();
     ConfigureResultScreen();
     Time::SetScale(kSkipTimeScale);
@@ -207,15 +209,11 @@ void LevelManager::HideEverythingBeforeShowingResultScreen() {
 void LevelManager::EnterWin() {
     LogStateCrumb(gameState, "MATCH_WIN");
     ConfigureResultScreen();
-    GameManager& game = *GameManager::Instance;
-    const int played = game.GetCurrentLevelNumber();
+    // The level was raised when the win began; the final reward takes the place of the provisional one.
     FinalCoinRewards = PRECALCULATED_WIN_COINS;
     Log::Info("####### GameState.Win FinalCoinRewards :: {}", FinalCoinRewards);
-    PlayerProgressData::InOneWrite([&] {
-        game.SetMatchLevelNumber(played + 1);
-        Record().SetIsLastMatchWon_CoinAmount(FinalCoinRewards);
-    });
-    game.isGiveMatchWinRewardOnMainMenu = true;
+    Record().SetIsLastMatchWon_CoinAmount(FinalCoinRewards);
+    GameManager::Instance->isGiveMatchWinRewardOnMainMenu = true;
 
     PlaySound(Sound::ObjectiveCompletedBanner);
     const Ref<AdsManager> ads = AdsManager::Instance;
@@ -225,7 +223,7 @@ void LevelManager::EnterWin() {
         popupManager->win->Show();
         SoundBase::Instance->PlayRandomResultScreenVoiceOver();
     });
-    ReportWin(played);
+    ReportWin(levelNum);
 }
 
 void LevelManager::ReportWin(int played) {

@@ -3,6 +3,7 @@
 #include "core/popups/popup_manager.h"
 #include "economy/counters/gui_counter.h"
 #include "engine/base/time.h"
+#include "platform/analytics.h"
 #include "tests/support/failing_disk.h"
 #include "tests/support/journey_test.h"
 
@@ -93,6 +94,103 @@ TEST_F(Winning, NoWriteHoldsAWinTwiceOrNotAtAll) {
     ExpectPaidOnce();
     EXPECT_EQ(disk->stars, std::set{1530});
     EXPECT_EQ(disk->coins, std::set{205});
+}
+
+/// Counts the files that have been replaced, each of which ends a write.
+struct CountingDisk : FailingDisk {
+    void Rename(const std::string& from, const std::string& to) override {
+        ++renames;
+        FailingDisk::Rename(from, to);
+    }
+
+    int renames = 0;
+};
+
+/// What the player has of a level once the map has paid whatever was owed.
+struct Kept {
+    int level, streak, hearts, stars, coins;
+    bool operator==(const Kept&) const = default;
+};
+
+void PrintTo(const Kept& kept, std::ostream* out) {
+    *out << fmt::format("level {}, streak {}, hearts {}, stars {}, coins {}", kept.level, kept.streak, kept.hearts,
+                        kept.stars, kept.coins);
+}
+
+Kept KeptNow() {
+    return {Record().MatchLevelNum(), Record().ConsecutiveLevelWinsCount(), Record().Hearts(), Record().Stars(),
+            Record().Coins()};
+}
+
+bool IsNothingOwed() {
+    return Record().isLastMatchWon_CoinAmount() == -1 && Record().isLastMatchWon_GemsAmount() == -1;
+}
+
+/// Between the winning tap and the result, the game is closed after each write, or killed as it makes it.
+TEST_F(Winning, ClosedOrKilledBeforeTheResultTheGameKeepsTheWinWholeOrNotAtAll) {
+    CountingDisk* disk = nullptr;
+    configure = [&disk](DriverOptions& options) { options.disk.reset(disk = new CountingDisk); };
+    const auto approach = [&] {
+        Forget();
+        OpenMap(kLevel, kEasy);
+        Play();
+        return disk->renames;
+    };
+    const auto startAgain = [&](bool isKilled) {
+        isKilled ? Launch() : Relaunch();
+        Click("SplashHomeManager::PlayButtonClicked");
+        WaitFor(IsNothingOwed);
+    };
+
+    const int beforeTap = approach();
+    const Kept before = KeptNow();
+    TapCell(0, 0);
+    AwaitResult();
+    const int writes = disk->renames - beforeTap;
+    const auto won = [&](int stars) {
+        return Kept{kLevel + 1, before.streak + 1, before.hearts + 1, before.stars + stars, before.coins + 5};
+    };
+    // Not begun, won with the banner's reward, and won with the final one.
+    const std::vector wholes{before, won(500), won(1030)};
+
+    std::set<std::ptrdiff_t> reached;
+    for (const bool isKilled : {false, true}) {
+        for (int n = isKilled ? 1 : 0; n <= writes; ++n) {
+            SCOPED_TRACE(fmt::format("{} at write {} of {}", isKilled ? "killed" : "closed after", n, writes));
+            const int start = approach();
+            if (isKilled) disk->DieAtRename(n);
+            TapCell(0, 0);
+            WaitFor([&] { return isKilled ? disk->HasDied() : disk->renames - start >= n; });
+            startAgain(isKilled);
+            const Kept kept = KeptNow();
+            const auto whole = std::ranges::find(wholes, kept);
+            EXPECT_NE(whole, wholes.end()) << testing::PrintToString(kept);
+            reached.insert(whole - wholes.begin());
+            startAgain(false);
+            EXPECT_EQ(KeptNow(), kept) << "paid twice";
+        }
+    }
+    EXPECT_EQ(reached, (std::set<std::ptrdiff_t>{0, 1, 2}));
+}
+
+TEST_F(Winning, TheAnalyticsNameTheLevelThatWasWon) {
+    Win();
+    AwaitResult();
+    EXPECT_EQ(Services().files->Read(platform::kAnalyticsFile),
+              R"({"event":"progression","status":"Start","name":"Level_22"}
+{"event":"design","name":"Level_Win","fields":{"event_type":"LevelWin","level_number":22}}
+{"event":"progression","status":"Complete","name":"Level_22"}
+)");
+}
+
+TEST_F(Winning, TheResultOffersTheNextLevelFromTheSecondWinOn) {
+    for (const int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        StartLevel(level, kEasy);
+        TapCell(0, 0);
+        WaitFor([this] { return CanClick("complete_menu/Touch") || CanClick("MenuComplete::NextButtonPressed"); });
+        EXPECT_EQ(CanClick("MenuComplete::NextButtonPressed"), level == 2);
+    }
 }
 
 TEST_F(Winning, TheVideoDoublesTheCoins) {
