@@ -56,4 +56,9 @@ void Host::RunFrame(double seconds) {
     engine_.RunFrame(seconds);
 }
 
+void Host::AnnounceQuit() {
+    engine_.AnnounceQuit();
+    if (engine_.StopReason().empty()) standIns_.store.KeepLast();
+}
+
 }  // namespace Corvella::Scripts

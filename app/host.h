@@ -44,6 +44,8 @@ public:
 
     /// Gives the game what the outside services have to say, then a frame.
     void RunFrame(double seconds);
+    /// Tells the game that it is closing, and gives the stand-ins' files their last attempt.
+    void AnnounceQuit();
 
     engine::Engine& engine() { return engine_; }
     StandIns& standIns() { return standIns_; }

@@ -31,7 +31,7 @@ void RunUntilQuit(Corvella::Scripts::Host& host, platform::Window& window) {
         // A little short of a frame, so that a display that paces the frames itself is never kept waiting.
         std::this_thread::sleep_until(now + Seconds(0.95 / engine::Time::TargetFrameRate()));
     }
-    game.AnnounceQuit();
+    host.AnnounceQuit();
     if (!game.StopReason().empty()) throw std::runtime_error(game.StopReason());
 }
 

@@ -67,6 +67,10 @@ void StandInStore::KeepWhenDue() {
     if (!isKept_ && retries_.IsDue(clock_())) Write();
 }
 
+void StandInStore::KeepLast() {
+    if (!isKept_) Write();
+}
+
 void StandInStore::Write() {
     auto ledger = nlohmann::json{{"charged", ledger_.charged}, {"unconfirmed", nlohmann::json::array()}};
     for (const auto& [transaction, productId] : ledger_.unconfirmed) {

@@ -30,6 +30,8 @@ public:
     void Charge(const std::string& productId);
     /// Writes a ledger that the disk did not take, once a second until it does. For every frame.
     void KeepWhenDue();
+    /// The same without waiting, as the game closes.
+    void KeepLast();
 
     Answer initialization = Answer::Succeed;
     Answer buying = Answer::Succeed;

@@ -131,6 +131,18 @@ TEST_F(Interrupted, ALedgerThatTheDiskDoesNotTakeIsTriedOnceASecondAndCostsNoLat
     EXPECT_TRUE(Outside().store.Unconfirmed().empty());
 }
 
+TEST_F(Interrupted, AProperCloseWritesTheLedgerThatWaitsForTheDisk) {
+    FailingDisk& disk = OnFailingDisk([this] {
+        OpenMap();
+        OpenPage(4);
+    });
+    disk.Break(FailingDisk::Operation::Rename, StandInStore::kLedgerFile);
+    BuyTheVipPack();
+    disk.Break(FailingDisk::Operation::Rename, StandInStore::kLedgerFile, 0);
+    ReopenMap();
+    EXPECT_EQ(Outside().store.Charged(), 1);
+}
+
 TEST_F(Interrupted, AnUnreadableCopyOfTheSaveTakesTheChangesThatCameWithItAlong) {
     struct Case {
         std::string_view name;

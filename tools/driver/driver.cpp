@@ -124,7 +124,7 @@ void Driver::LoadScene(std::string name) {
 
 void Driver::Quit() {
     Send(platform::QuitEvent{});
-    host_.engine().AnnounceQuit();
+    host_.AnnounceQuit();
 }
 
 void Driver::Draw() {
