@@ -37,6 +37,14 @@ protected:
         WaitFor([] { return IsOpen("rewardPopup"); });
     }
 
+    /// Opens the map on a disk that can be made to fail later, at this page of the home menu.
+    FailingDisk& OpenPageOnFailingDisk(int page) {
+        return OnFailingDisk([this, page] {
+            OpenMap();
+            OpenPage(page);
+        });
+    }
+
     void BuyTheVipPack() {
         Click("Card4/Buy");
         Click("Accept");
@@ -81,10 +89,7 @@ TEST_F(Interrupted, APurchaseMadeWhileNoWriteSucceedsIsDeliveredOnceAtALaterStar
     for (const bool isKilled : {false, true}) {
         SCOPED_TRACE(isKilled ? "killed" : "closed");
         Forget();
-        FailingDisk& disk = OnFailingDisk([this] {
-            OpenMap();
-            OpenPage(4);
-        });
+        FailingDisk& disk = OpenPageOnFailingDisk(4);
         const Goods before = Owned();
         BreakTheGamesWrites(disk);
         BuyTheVipPack();
@@ -106,10 +111,7 @@ TEST_F(Interrupted, APurchaseMadeWhileNoWriteSucceedsIsDeliveredOnceAtALaterStar
 }
 
 TEST_F(Interrupted, ALedgerThatTheDiskDoesNotTakeIsTriedOnceASecondAndCostsNoLaterPurchase) {
-    FailingDisk& disk = OnFailingDisk([this] {
-        OpenMap();
-        OpenPage(4);
-    });
+    FailingDisk& disk = OpenPageOnFailingDisk(4);
     const Goods before = Owned();
     disk.Break(FailingDisk::Operation::Rename, StandInStore::kLedgerFile);
     BuyTheVipPack();
@@ -132,10 +134,7 @@ TEST_F(Interrupted, ALedgerThatTheDiskDoesNotTakeIsTriedOnceASecondAndCostsNoLat
 }
 
 TEST_F(Interrupted, AProperCloseWritesTheLedgerThatWaitsForTheDisk) {
-    FailingDisk& disk = OnFailingDisk([this] {
-        OpenMap();
-        OpenPage(4);
-    });
+    FailingDisk& disk = OpenPageOnFailingDisk(4);
     disk.Break(FailingDisk::Operation::Rename, StandInStore::kLedgerFile);
     BuyTheVipPack();
     disk.Break(FailingDisk::Operation::Rename, StandInStore::kLedgerFile, 0);
@@ -169,10 +168,7 @@ TEST_F(Interrupted, AnUnreadableCopyOfTheSaveTakesTheChangesThatCameWithItAlong)
     for (const Case& each : kCases) {
         SCOPED_TRACE(each.name);
         Forget();
-        FailingDisk& disk = OnFailingDisk([&] {
-            OpenMap();
-            OpenPage(each.page);
-        });
+        FailingDisk& disk = OpenPageOnFailingDisk(each.page);
         const Goods before = Owned();
         disk.Break(FailingDisk::Operation::Rename, kSaveFileName);
         each.flow();
