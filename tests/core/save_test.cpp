@@ -195,10 +195,15 @@ TEST_F(Save, AFailingDiskIsTriedOnceASecondAndGivenEveryChangeOnceItWorks) {
             Prefs().SetInt("frame", frame);
             game->RunFrame();
         }
+        // Once a second, and no more: while both fail, the save waits behind the preferences that carry its copy.
+        int mostAttempts = 0;
         for (const std::string& file : broken) {
-            EXPECT_LE(disk.Attempts(FailingDisk::Operation::Rename, file), 11) << file;
+            const int attempts = disk.Attempts(FailingDisk::Operation::Rename, file);
+            EXPECT_LE(attempts, 11) << file;
+            mostAttempts = std::max(mostAttempts, attempts);
             disk.Break(FailingDisk::Operation::Rename, file, 0);
         }
+        EXPECT_GE(mostAttempts, 10);
         EXPECT_EQ(game->errors.size(), 1u) << "one for the run of failures";
         game->errors.clear();
         game->Wait(1.1);

@@ -16,8 +16,10 @@ namespace Corvella::Scripts {
 namespace {
 
 using testing::AllOf;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
 using testing::Not;
 
 /// Whatever the disk does in the middle of something that changes both the save and the preferences, the next start
@@ -117,7 +119,7 @@ TEST_F(Interrupted, ALedgerThatTheDiskDoesNotTakeIsTriedOnceASecondAndCostsNoLat
     BuyTheVipPack();
     game->Wait(10);
     // One at the charge and one at the confirmation, then one a second.
-    EXPECT_LE(disk.Attempts(FailingDisk::Operation::Rename, StandInStore::kLedgerFile), 13);
+    EXPECT_THAT(disk.Attempts(FailingDisk::Operation::Rename, StandInStore::kLedgerFile), AllOf(Ge(11), Le(13)));
     EXPECT_EQ(GainedSince(before), kVipPack);
     EXPECT_TRUE(Outside().store.Unconfirmed().empty());
 
