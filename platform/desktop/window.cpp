@@ -1,5 +1,6 @@
 #include "platform/desktop/window.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/desktop/input_translator.h"
@@ -69,7 +70,42 @@ void Window::WaitForEvents(double seconds) {
 }
 
 void ShowFailure(const std::string& title, const std::string& message) {
-    Quietly([&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr); });
+    // Some message boxes never wrap their text, and a long line would run off both sides of the screen.
+    const std::string lines = BreakIntoLines(message);
+    Quietly([&] { return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr); });
+}
+
+std::string BreakIntoLines(std::string_view text, std::size_t width) {
+    std::string lines;
+    std::size_t column = 0;
+    // A piece of the text goes after a space, unless it begins a line.
+    const auto taken = [&] { return column + (column > 0); };
+    const auto put = [&](std::string_view piece) {
+        if (column > 0) lines += ' ';
+        lines += piece;
+        column = taken() + piece.size();
+    };
+    const auto breakLine = [&] {
+        lines += '\n';
+        column = 0;
+    };
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        // A word that does not fit goes on the next line; one that fits no line is broken where it lets itself be.
+        while (!word.empty() && taken() + word.size() > width) {
+            const std::size_t room = width - std::min(width, taken());
+            const std::size_t slash = word.size() > width ? word.substr(0, room).rfind('/') : std::string_view::npos;
+            const std::size_t cut = slash != std::string_view::npos && slash > 0 ? slash + 1 : column == 0 ? width : 0;
+            if (cut > 0) put(word.substr(0, cut));
+            word.remove_prefix(cut);
+            breakLine();
+        }
+        if (!word.empty()) put(word);
+        if (end < text.size() && text[end] == '\n') breakLine();
+        start = end + 1;
+    }
+    return lines;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -28,8 +29,12 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-/// Tells a player who may have no terminal why the game cannot go on, in a box that waits for them. Does nothing where
-/// there is no display.
+/// Tells a player who may have no terminal why the game cannot go on, in a box that waits for them, with the message
+/// broken into lines that fit a small screen. Does nothing where there is no display.
 void ShowFailure(const std::string& title, const std::string& message);
+
+/// Breaks a text into lines of at most `width` characters, at spaces, keeping the line breaks that it has. A word
+/// longer than a line, such as a path, is broken after a '/' where it has one, and at the width where it has none.
+std::string BreakIntoLines(std::string_view text, std::size_t width = 70);
 
 }  // namespace platform

@@ -71,5 +71,17 @@ TEST_F(WindowTest, PauseLiesInsideTheLossOfFocus) {
                 ElementsAre(focus(false), pause(true), pause(false), focus(true)));
 }
 
+TEST(FailureBox, BreaksItsTextIntoLinesThatFitAndAPathAfterASlash) {
+    const std::pair<std::string_view, std::string_view> kCases[]{
+        {"The disk is full.", "The disk is full."},
+        {"Cannot read /home/someone/.local/share/game/Save.json: Input/output error",
+         "Cannot read /home/\nsomeone/.local/share/\ngame/Save.json:\nInput/output error"},
+        {"A word:abcdefghijklmnopqrstuvwxyz0123456789 ends", "A\nword:abcdefghijklmnopqrst\nuvwxyz0123456789 ends"},
+        {"One\nand and/or two", "One\nand and/or two"},
+        {"Longer than its line, and/or not", "Longer than its line,\nand/or not"},
+    };
+    for (const auto& [text, lines] : kCases) EXPECT_EQ(BreakIntoLines(text, 25), lines) << text;
+}
+
 }  // namespace
 }  // namespace platform
