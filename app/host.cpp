@@ -1,10 +1,13 @@
 #include "app/host.h"
 
+#include <fmt/format.h>
+
 #include "app/component_types.h"
 #include "core/flow/launch.h"
 #include "core/save/player_progress_data.h"
 #include "platform/desktop/install_paths.h"
 #include "platform/desktop/services.h"
+#include "platform/log.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -58,7 +61,18 @@ void Host::RunFrame(double seconds) {
 
 void Host::AnnounceQuit() {
     engine_.AnnounceQuit();
-    if (engine_.StopReason().empty()) standIns_.store.KeepLast();
+    // A game that has stopped has said why, and writes nothing more.
+    if (!engine_.StopReason().empty()) return;
+    if (const auto failure = standIns_.store.KeepLast())
+        engine::Application::ReportLost("The store's ledger", *failure);
+    const auto& lost = engine::Application::Get().Lost();
+    if (lost.empty()) return;
+    const std::string reason = fmt::format(
+        "The last changes could not be written to the disk, so all that changed since the last write that "
+        "succeeded is lost.\n{}",
+        fmt::join(lost, "\n"));
+    platform::Log::Error("{}", reason);
+    engine::Application::Stop(reason);
 }
 
 }  // namespace Corvella::Scripts

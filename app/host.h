@@ -44,7 +44,8 @@ public:
 
     /// Gives the game what the outside services have to say, then a frame.
     void RunFrame(double seconds);
-    /// Tells the game that it is closing, and gives the stand-ins' files their last attempt.
+    /// Tells the game that it is closing, and gives the stand-ins' files their last attempt. When a file keeps changes
+    /// that it could not write, the game stops with a reason that names what is lost.
     void AnnounceQuit();
 
     engine::Engine& engine() { return engine_; }

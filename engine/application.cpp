@@ -1,9 +1,12 @@
 #include "engine/application.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/speaker.h"
 
@@ -19,6 +22,11 @@ void Application::Stop(std::string reason) {
     if (!application.stopReason_.empty()) return;
     application.stopReason_ = std::move(reason);
     application.quitRequested_ = true;
+    application.services.files->Hold();
+}
+
+void Application::ReportLost(std::string_view file, std::string_view reason) {
+    Get().lost_.push_back(fmt::format("{}: {}", file, reason));
 }
 
 void Application::SetHostFocused(bool focused) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/base/subsystem.h"
@@ -18,8 +20,13 @@ public:
     /// The host stops after this frame.
     static void Quit() { Get().quitRequested_ = true; }
     /// The host stops after this frame because the game cannot go on, tells the player `reason` and ends with a
-    /// failure. From now on the game writes nothing, so that its files stay as they are. The first reason stands.
+    /// failure. From now on the data folder takes no change, so that its files stay as they are: the preferences and
+    /// the save hold their writes, and any other write to the folder fails. Only the log goes on. The first reason
+    /// stands.
     static void Stop(std::string reason);
+    /// As the game closes: the changes to `file`, named for the player, since it was last written are lost, because
+    /// the last attempt failed for `reason`. The host then tells the player so, and ends with a failure.
+    static void ReportLost(std::string_view file, std::string_view reason);
 
     /// Puts a copy of a template over the game as another program's screen would be: the game loses focus and is
     /// paused until the copy is destroyed. Meanwhile game time stands still, and only the copy gets the pointer and
@@ -31,6 +38,8 @@ public:
     bool IsStopped() const { return !stopReason_.empty(); }
     /// Why the game stopped, or nothing.
     const std::string& StopReason() const { return stopReason_; }
+    /// What `ReportLost` was told, a line for each file.
+    const std::vector<std::string>& Lost() const { return lost_; }
     bool IsHostPaused() const { return hostPaused_; }
     bool IsPaused() const { return paused_; }
     void SetHostFocused(bool focused);
@@ -47,6 +56,7 @@ private:
     bool focused_ = true, paused_ = false;
     bool quitRequested_ = false;
     std::string stopReason_;
+    std::vector<std::string> lost_;
     Ref<Object> interruption_;
 };
 

@@ -90,7 +90,7 @@ void Engine::AnnounceQuit() {
     if (application_.IsStopped()) return world_.DestroyAll();
     world_.Broadcast(&Component::OnQuit);
     world_.DestroyAll();
-    Services().preferences->SaveLast();
+    if (const auto failure = Services().preferences->SaveLast()) Application::ReportLost("The preferences", *failure);
 }
 
 }  // namespace engine

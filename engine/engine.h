@@ -22,7 +22,8 @@ public:
     void Handle(const platform::InputEvent& event);
     /// Does nothing while the host has paused the game. Throws `DataError` when the scene to load is broken.
     void RunFrame(double seconds);
-    /// Tells the components that the game is closing, unless it has stopped.
+    /// Tells the components that the game is closing, unless it has stopped, ends them and gives the preferences their
+    /// last attempt. What could not be written is in `Application::Lost`.
     void AnnounceQuit();
 
     bool IsPaused() const { return application_.IsHostPaused(); }

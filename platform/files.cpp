@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <stdexcept>
+
 namespace platform {
 
 Files::Files(std::string folder, std::unique_ptr<Disk> disk) : folder_(std::move(folder)), disk_(std::move(disk)) {}
@@ -11,14 +13,20 @@ std::string Files::PathOf(const std::string& name) const {
     return name.starts_with('/') || name.starts_with(prefix) ? name : prefix + name;
 }
 
+Disk& Files::Changing() {
+    if (isHeld_) throw std::runtime_error("The game has stopped, and leaves its files as they are");
+    return *disk_;
+}
+
 void Files::Write(const std::string& name, std::string_view bytes) {
+    Disk& disk = Changing();
     const std::string path = PathOf(name);
     const std::string temporary = path + ".tmp";
-    disk_->Remove(temporary);  // An interrupted write may have left one.
-    disk_->Append(temporary, bytes);
-    disk_->Flush(temporary);
-    disk_->Rename(temporary, path);
-    disk_->FlushFolder(path);  // Until then a loss of power could undo the rename that the caller counts on.
+    disk.Remove(temporary);  // An interrupted write may have left one.
+    disk.Append(temporary, bytes);
+    disk.Flush(temporary);
+    disk.Rename(temporary, path);
+    disk.FlushFolder(path);  // Until then a loss of power could undo the rename that the caller counts on.
 }
 
 std::optional<std::string> Files::ReadIfAny(const std::string& name) const {

@@ -25,16 +25,23 @@ public:
     /// Whatever happens, the file holds either all of its old bytes or all of the new ones; once it returns, the new
     /// ones survive a loss of power.
     void Write(const std::string& name, std::string_view bytes);
-    void Append(const std::string& name, std::string_view bytes) { disk_->Append(PathOf(name), bytes); }
-    void Rename(const std::string& from, const std::string& to) { disk_->Rename(PathOf(from), PathOf(to)); }
+    void Append(const std::string& name, std::string_view bytes) { Changing().Append(PathOf(name), bytes); }
+    void Rename(const std::string& from, const std::string& to) { Changing().Rename(PathOf(from), PathOf(to)); }
     /// Does nothing when there is no such file.
-    void Remove(const std::string& name) { disk_->Remove(PathOf(name)); }
+    void Remove(const std::string& name) { Changing().Remove(PathOf(name)); }
     /// Moves an unreadable file to a name that overwrites nothing, and returns that name.
     std::string SetAside(const std::string& name);
 
+    /// From now on the folder stays as it is: every change throws. For a game that has stopped because its files
+    /// cannot be trusted to the disk.
+    void Hold() { isHeld_ = true; }
+
 private:
+    Disk& Changing();
+
     std::string folder_;
     std::unique_ptr<Disk> disk_;
+    bool isHeld_ = false;
 };
 
 }  // namespace platform

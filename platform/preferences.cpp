@@ -83,12 +83,13 @@ void Preferences::Save() {
     }
 }
 
-void Preferences::SaveLast() {
-    if (held_ || !changed_) return;
+std::optional<std::string> Preferences::SaveLast() {
+    if (held_ || !changed_) return std::nullopt;
     try {
         Write();
+        return std::nullopt;
     } catch (const std::exception& error) {
-        Log::Error("The last changes to the preferences were not saved: {}", error.what());
+        return error.what();
     }
 }
 

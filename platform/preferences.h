@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -45,9 +46,9 @@ public:
     /// The same, cheap enough for every frame: nothing while held, and for a second after a failure the disk is left
     /// alone.
     void Save();
-    /// The last attempt before the game may end, as it closes or is sent away: it does not wait out the second, and
-    /// it logs changes that it could not write.
-    void SaveLast();
+    /// The last attempt before the game may end, as it closes or is sent away: it does not wait out the second.
+    /// Returns why the changes could not be written, or nothing when they are in the file.
+    std::optional<std::string> SaveLast();
     /// The wait after a failed write. The save's writes share it, since they go with those of the preferences: the
     /// two files are tried again together, and a run of failures is reported once.
     Backoff& Retries() { return retries_; }

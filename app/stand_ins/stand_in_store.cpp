@@ -30,8 +30,8 @@ void StandInStore::Load() {
     try {
         text = files_.ReadIfAny(kLedgerFile);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("The store's ledger ({}) cannot be read, and is left as it is: {}",
-                                             files_.PathOf(kLedgerFile), error.what()));
+        throw std::runtime_error(
+            fmt::format("The store's ledger cannot be read, and is left as it is: {}", error.what()));
     }
     if (!text) return TakeOverFromPreferences();
     try {
@@ -67,11 +67,9 @@ void StandInStore::KeepWhenDue() {
     if (!isKept_ && retries_.IsDue(clock_())) Write();
 }
 
-void StandInStore::KeepLast() {
-    if (!isKept_) Write();
-}
+std::optional<std::string> StandInStore::KeepLast() { return isKept_ ? std::nullopt : Write(); }
 
-void StandInStore::Write() {
+std::optional<std::string> StandInStore::Write() {
     auto ledger = nlohmann::json{{"charged", ledger_.charged}, {"unconfirmed", nlohmann::json::array()}};
     for (const auto& [transaction, productId] : ledger_.unconfirmed) {
         ledger["unconfirmed"].push_back({{"transaction", transaction}, {"productId", productId}});
@@ -81,13 +79,14 @@ void StandInStore::Write() {
     } catch (const std::exception& error) {
         // A real store keeps its ledger away from the player's disk; this one tries again a second later.
         if (retries_.Fail(clock_())) platform::Log::Warning("The store's ledger was not written: {}", error.what());
-        return;
+        return error.what();
     }
     isKept_ = true;
     retries_.Succeed();
     // Only now does the ledger no longer need its old place.
     preferences_.DeleteKey(kUnconfirmedKey);
     preferences_.DeleteKey(kTransactionsKey);
+    return std::nullopt;
 }
 
 /// The time and a random part: a ledger that was lost starts its count again, and the clock may have been set back.

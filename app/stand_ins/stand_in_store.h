@@ -30,8 +30,9 @@ public:
     void Charge(const std::string& productId);
     /// Writes a ledger that the disk did not take, once a second until it does. For every frame.
     void KeepWhenDue();
-    /// The same without waiting, as the game closes.
-    void KeepLast();
+    /// The same without waiting, as the game closes. Returns why the ledger could not be written, or nothing when it
+    /// is in its file.
+    std::optional<std::string> KeepLast();
 
     Answer initialization = Answer::Succeed;
     Answer buying = Answer::Succeed;
@@ -48,7 +49,7 @@ private:
     void TakeOverFromPreferences();
     /// Writes the ledger after a change, at once: changes are few, and each matters.
     void Keep();
-    void Write();
+    std::optional<std::string> Write();
     std::string NewTransaction() const;
 
     Switchboard& switchboard_;

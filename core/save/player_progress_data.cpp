@@ -57,8 +57,7 @@ void AdoptEarlierOwed(std::string_view save) {
 }
 
 std::string UnreadableSave(std::string_view failure) {
-    return fmt::format("The save ({}) cannot be read from the disk, so the game stops and leaves it as it is: {}",
-                       Services().files->PathOf(kSaveFileName), failure);
+    return fmt::format("The save cannot be read from the disk, so the game stops and leaves it as it is: {}", failure);
 }
 
 /// Null when the record has no entry for the area.
@@ -194,8 +193,9 @@ void PlayerProgressData::WriteSave(const std::string& save) {
         isUnsaved_ = false;
         Prefs().Retries().Succeed(kSaveFileName);
     } catch (const std::exception& failure) {
+        failure_ = failure.what();
         if (Prefs().Retries().Fail(Services().device->UtcNow(), kSaveFileName))
-            Log::Error("EXCEPTION :  {}", failure.what());
+            Log::Error("EXCEPTION :  The save was not written, and is tried again once a second: {}", failure_);
     }
 }
 
@@ -213,10 +213,15 @@ void PlayerProgressData::OnQuit() {
     SaveLast();
 }
 
+void PlayerProgressData::OnDestroy() {
+    if (!isClosing_) return;
+    // Every component has settled what it holds by now.
+    SaveLast();
+    if (isUnsaved_ && !SaveJournal::IsCopyWritten()) Application::ReportLost("The save", failure_);
+}
+
 void PlayerProgressData::SaveLast() {
-    if (!isUnsaved_ || isHoldingWrites_) return;
-    WriteSave(EncodeRecord(PlayerDataObject));
-    if (isUnsaved_) Log::Error("The last changes to the save were not written");
+    if (isUnsaved_ && !isHoldingWrites_) WriteSave(EncodeRecord(PlayerDataObject));
 }
 
 void PlayerProgressData::DeleteFiles() {

@@ -10,7 +10,7 @@ namespace Corvella::Scripts {
 
 /// Owns the player's record and writes the whole of it to the save file after every change. While the disk fails, it
 /// tries again once a second, together with the preferences, until every change is written; as the game closes or is
-/// sent away, it tries once more at once.
+/// sent away, it tries once more at once. Changes that the last attempt at a close cannot write are reported lost.
 class PlayerProgressData : public Component {
 public:
     static inline Ref<PlayerProgressData> Instance;
@@ -171,6 +171,7 @@ public:
     void OnFocus(bool focused) override;
     void OnPause(bool paused) override;
     void OnQuit() override;
+    void OnDestroy() override;
 
 private:
     template <class T>
@@ -191,6 +192,7 @@ private:
     bool isHoldingWrites_ = false;
     bool isUnsaved_ = false;
     bool isClosing_ = false;
+    std::string failure_;  ///< Why the last write failed.
 };
 
 /// The live record.

@@ -37,6 +37,8 @@ std::optional<std::string> Read() {
 
 bool IsPending() { return Prefs().HasKey(kPendingSave); }
 
+bool IsCopyWritten() { return IsPending() && !Prefs().HasChanges(); }
+
 void DropPending() {
     Prefs().Restore(Prefs().GetString(kPendingUndo, "{}"));
     ForgetTheCopy();

@@ -17,6 +17,8 @@ namespace Corvella::Scripts::SaveJournal {
 std::optional<std::string> Read();
 /// Whether the preferences hold a copy, which the next `Write` settles.
 bool IsPending();
+/// Whether their file holds it too, which makes it the save that the next start reads.
+bool IsCopyWritten();
 /// Drops a copy that cannot be read, and the changes to the preferences that came with it, leaving the file as the
 /// save.
 void DropPending();

@@ -156,7 +156,12 @@ TEST_F(Save, AFileThatTheDiskDoesNotGiveAtTheStartIsKeptAsItIs) {
                 EXPECT_EQ(Prefs().GetFloat("soundVolume"), 0.5);
                 EXPECT_EQ(game->host().standIns().store.Charged(), 3);
             } else {
-                EXPECT_THAT(start, ThrowsMessage<std::exception>(testing::HasSubstr("cannot be read")));
+                const auto namesTheFileOnce = [this](std::string_view message) {
+                    const auto first = message.find(folder.Path());
+                    return first != message.npos && first == message.rfind(folder.Path());
+                };
+                EXPECT_THAT(start, ThrowsMessage<std::exception>(testing::AllOf(testing::HasSubstr("cannot be read"),
+                                                                                testing::Truly(namesTheFileOnce))));
                 EXPECT_EQ(FilesHeld(), before) << "nothing is written";
             }
             configure = {};
@@ -170,17 +175,26 @@ TEST_F(Save, AFileThatTheDiskDoesNotGiveAtTheStartIsKeptAsItIs) {
 TEST_F(Save, ASaveThatTheDiskStopsGivingStopsTheGameAsAFailureAndWritesNothingMore) {
     PrepareSave([](PlayerData& save) { save.Coins = 900; });
     FailingDisk& disk = OnFailingDisk([this] { Launch(""); });
+    // A ledger that waits for the disk, which works again once the game has stopped.
+    StandInStore& store = game->host().standIns().store;
+    store.Initialize({}, {[] {}, [](auto&) {}, [](auto&) {}, [](auto&, auto&) {}});
+    disk.Break(FailingDisk::Operation::Rename, kLedgerFile);
+    store.Charge("coins");
     disk.Break(FailingDisk::Operation::Read, kSaveFileName);
     const auto before = FilesHeld();
     LoadServices();
+    disk.Break(FailingDisk::Operation::Rename, kLedgerFile, 0);
     Prefs().SetInt("after the stop", 1);
+    Services().analytics->SendProgression("Start", "after the stop");
     game->Wait(2);
     ExpectError("cannot be read from the disk");
     EXPECT_TRUE(game->HasQuit());
     EXPECT_THAT(game->StopReason(), testing::HasSubstr("cannot be read from the disk"));
     EXPECT_FALSE(Progress().IsWritten()) << "so no purchase is confirmed";
     game->Quit();
+    EXPECT_THAT(game->StopReason(), testing::HasSubstr("cannot be read from the disk")) << "the first reason stands";
     EXPECT_EQ(FilesHeld(), before);
+    EXPECT_EQ(store.Unconfirmed().size(), 1u);
 }
 
 TEST_F(Save, AFailingDiskIsTriedOnceASecondAndGivenEveryChangeOnceItWorks) {
@@ -236,15 +250,23 @@ TEST_F(Save, WhatWaitsForTheDiskIsTriedOnceMoreAtOnceWhenTheGameClosesOrIsSentAw
     }
 }
 
-TEST_F(Save, ChangesThatTheLastAttemptCannotWriteAreReportedLost) {
+TEST_F(Save, OnlyACloseThatCannotWriteTheLastChangesCallsThemLostAndFails) {
     FailingDisk& disk = StartServicesOnFailingDisk();
     for (const char* file : {kSaveFileName, kPreferencesFile}) disk.Break(FailingDisk::Operation::Rename, file);
     Progress().SetCoins(4321);
     Prefs().SetString("lastChange", "lost");
+    game->RunFrame();
+    ExpectError("EXCEPTION :  The save was not written, and is tried again once a second: Cannot rename onto");
+    for (const bool away : {true, false}) game->SetPaused(away);
+    for (const bool away : {true, false}) game->SetFocus(!away);
+    EXPECT_EQ(game->errors, std::vector<std::string>{}) << "the run of failures has had its message";
+    EXPECT_FALSE(game->HasQuit());
+
     game->Quit();
-    ExpectError("The last changes to the save were not written");
-    ExpectError("The last changes to the preferences were not saved");
-    ForgiveDiskFailures();
+    ExpectError("all that changed since the last write that succeeded is lost");
+    for (const char* file : {"The save: Cannot rename onto ", "The preferences: Cannot rename onto "}) {
+        EXPECT_THAT(game->StopReason(), testing::HasSubstr(file));
+    }
 }
 
 TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {

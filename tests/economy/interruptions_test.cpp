@@ -99,7 +99,7 @@ TEST_F(Interrupted, APurchaseMadeWhileNoWriteSucceedsIsDeliveredOnceAtALaterStar
         EXPECT_EQ(Outside().store.Unconfirmed().size(), 1u);
         if (!isKilled) {
             game->Quit();
-            ExpectError("The last changes to the save were not written");
+            ExpectError("The save: Cannot rename");
         }
         ForgiveDiskFailures();
         for (int start = 0; start < 2; ++start) {
@@ -123,7 +123,10 @@ TEST_F(Interrupted, ALedgerThatTheDiskDoesNotTakeIsTriedOnceASecondAndCostsNoLat
     EXPECT_EQ(GainedSince(before), kVipPack);
     EXPECT_TRUE(Outside().store.Unconfirmed().empty());
 
-    ReopenMap();  // On a sound disk, with no ledger: the store has forgotten the purchase.
+    game->Quit();
+    ExpectError("The store's ledger: Cannot rename");
+    Launch("2_MAP");  // On a sound disk, with no ledger: the store has forgotten the purchase.
+    game->Wait(1);
     EXPECT_EQ(Outside().store.Charged(), 0);
     OpenPage(4);
     BuyTheVipPack();
@@ -142,6 +145,18 @@ TEST_F(Interrupted, AProperCloseWritesTheLedgerThatWaitsForTheDisk) {
     disk.Break(FailingDisk::Operation::Rename, StandInStore::kLedgerFile, 0);
     ReopenMap();
     EXPECT_EQ(Outside().store.Charged(), 1);
+}
+
+TEST_F(Interrupted, WhatTheCloseSettlesAfterTheSaveHadItsLastTurnIsReportedWhenTheDiskWillNotTakeIt) {
+    FailingDisk& disk = OnFailingDisk([this] { OpenMap(); });
+    // A gift that is still owed when the game closes, and credited as it closes.
+    RewardGiftBoxManager::Instance->ShowGiftBoxReward(GIFTBOX_TYPE::BOX_STAGE2, {{CURRENCY_TYPE::COINS, 75}}, "");
+    game->Wait(1);
+    ASSERT_TRUE(Record().IsWritten());
+    BreakTheGamesWrites(disk);
+    game->Quit();
+    ExpectError("The save: Cannot rename onto");
+    ForgiveDiskFailures();
 }
 
 TEST_F(Interrupted, AnUnreadableCopyOfTheSaveTakesTheChangesThatCameWithItAlong) {

@@ -124,7 +124,7 @@ TEST_F(DataFolder, PreferencesThatFailedOrWereHeldGoOutWithTheNextSaveASecondLat
     preferences.SetInt("a", 2);
     disk.Break(FailingDisk::Operation::Rename, "Preferences.json", 1);
     preferences.Save();
-    preferences.SaveLast();
+    EXPECT_EQ(preferences.SaveLast(), std::nullopt);
     EXPECT_EQ(attempts(), 2);
     EXPECT_EQ(Preferences(files).GetInt("a"), 2) << "the last attempt does not wait";
 }

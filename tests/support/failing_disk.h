@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -30,25 +32,25 @@ public:
         return found == broken_.end() ? 0 : found->second.attempts;
     }
 
-    bool Exists(const std::string& path) override { return Step().Exists(path); }
+    bool Exists(const std::string& path) override { return Step("find", path).Exists(path); }
     std::string Read(const std::string& path) override { return Step(Operation::Read, path).Read(path); }
     void Append(const std::string& path, std::string_view bytes) override {
         if (dead_) return;
         disk_->Append(path, bytes.substr(0, bytes.size() / 2));
-        Step().Append(path, bytes.substr(bytes.size() / 2));
+        Step("write", path).Append(path, bytes.substr(bytes.size() / 2));
     }
     void Flush(const std::string& path) override {
-        if (!dead_) Step().Flush(path);
+        if (!dead_) Step("flush", path).Flush(path);
     }
     void Rename(const std::string& from, const std::string& to) override {
         dead_ |= --renamesToLive_ == 0;
         if (!dead_) Step(Operation::Rename, to).Rename(from, to);
     }
     void FlushFolder(const std::string& path) override {
-        if (!dead_) Step().FlushFolder(path);
+        if (!dead_) Step("flush the folder of", path).FlushFolder(path);
     }
     void Remove(const std::string& path) override {
-        if (!dead_) Step().Remove(path);
+        if (!dead_) Step("remove", path).Remove(path);
     }
 
 private:
@@ -57,20 +59,26 @@ private:
         int attempts;
     };
 
-    Disk& Step() {
+    /// Like the real disk's, a failure names the path.
+    [[noreturn]] static void Fail(std::string_view action, const std::string& path) {
+        throw std::runtime_error(fmt::format("Cannot {} {}: The disk failed", action, path));
+    }
+
+    Disk& Step(std::string_view action, const std::string& path) {
         if (--countdown_ != 0) return *disk_;
         failed_ = true;
-        throw std::runtime_error("The disk failed");
+        Fail(action, path);
     }
 
     Disk& Step(Operation operation, const std::string& path) {
+        const std::string_view action = operation == Operation::Read ? "read" : "rename onto";
         const auto found = broken_.find({operation, path.substr(path.rfind('/') + 1)});
-        if (found == broken_.end()) return Step();
+        if (found == broken_.end()) return Step(action, path);
         Breakage& breakage = found->second;
         ++breakage.attempts;
-        if (breakage.times == 0) return Step();
+        if (breakage.times == 0) return Step(action, path);
         if (breakage.times != kAlways) --breakage.times;
-        throw std::runtime_error("The disk failed");
+        Fail(action, path);
     }
 
     std::unique_ptr<Disk> disk_ = platform::MakeDisk();
