@@ -1,6 +1,8 @@
 #include "app/host.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
+
+#include <cctype>
 
 #include "app/component_types.h"
 #include "core/flow/launch.h"
@@ -64,13 +66,15 @@ void Host::AnnounceQuit() {
     // A game that has stopped has said why, and writes nothing more.
     if (!engine_.StopReason().empty()) return;
     if (const auto failure = standIns_.store.KeepLast())
-        engine::Application::ReportLost("The store's ledger", *failure);
-    const auto& lost = engine::Application::Get().Lost();
-    if (lost.empty()) return;
-    const std::string reason = fmt::format(
-        "The last changes could not be written to the disk, so all that changed since the last write that "
-        "succeeded is lost.\n{}",
-        fmt::join(lost, "\n"));
+        engine::Application::ReportLost("the store's ledger", *failure);
+    if (engine::Application::Get().Lost().empty()) return;
+    std::string reason =
+        "The last changes could not be written to the disk, so all that changed since the last "
+        "write that succeeded is lost.";
+    for (auto [files, why] : engine::Application::Get().Lost()) {
+        files[0] = static_cast<char>(std::toupper(files[0]));
+        reason += fmt::format("\n{}: {}", files, why);
+    }
     platform::Log::Error("{}", reason);
     engine::Application::Stop(reason);
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/input/input.h"
@@ -26,7 +27,10 @@ void Application::Stop(std::string reason) {
 }
 
 void Application::ReportLost(std::string_view file, std::string_view reason) {
-    Get().lost_.push_back(fmt::format("{}: {}", file, reason));
+    std::vector<Loss>& lost = Get().lost_;
+    const auto same = std::ranges::find(lost, reason, &Loss::reason);
+    if (same == lost.end()) return lost.push_back({std::string(file), std::string(reason)});
+    same->files = fmt::format("{} and {}", same->files, file);
 }
 
 void Application::SetHostFocused(bool focused) {

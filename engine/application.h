@@ -24,8 +24,14 @@ public:
     /// the save hold their writes, and any other write to the folder fails. Only the log goes on. The first reason
     /// stands.
     static void Stop(std::string reason);
-    /// As the game closes: the changes to `file`, named for the player, since it was last written are lost, because
-    /// the last attempt failed for `reason`. The host then tells the player so, and ends with a failure.
+    /// Files whose changes since they were last written are lost, and why.
+    struct Loss {
+        std::string files;
+        std::string reason;
+    };
+
+    /// As the game closes: the changes to `file` (named for the player: "the save") since it was last written are lost,
+    /// because the last attempt failed for `reason`. The host then tells the player so, and ends with a failure.
     static void ReportLost(std::string_view file, std::string_view reason);
 
     /// Puts a copy of a template over the game as another program's screen would be: the game loses focus and is
@@ -38,8 +44,8 @@ public:
     bool IsStopped() const { return !stopReason_.empty(); }
     /// Why the game stopped, or nothing.
     const std::string& StopReason() const { return stopReason_; }
-    /// What `ReportLost` was told, a line for each file.
-    const std::vector<std::string>& Lost() const { return lost_; }
+    /// What `ReportLost` was told, with the files lost for the same reason together.
+    const std::vector<Loss>& Lost() const { return lost_; }
     bool IsHostPaused() const { return hostPaused_; }
     bool IsPaused() const { return paused_; }
     void SetHostFocused(bool focused);
@@ -56,7 +62,7 @@ private:
     bool focused_ = true, paused_ = false;
     bool quitRequested_ = false;
     std::string stopReason_;
-    std::vector<std::string> lost_;
+    std::vector<Loss> lost_;
     Ref<Object> interruption_;
 };
 

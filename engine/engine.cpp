@@ -90,7 +90,7 @@ void Engine::AnnounceQuit() {
     if (application_.IsStopped()) return world_.DestroyAll();
     world_.Broadcast(&Component::OnQuit);
     world_.DestroyAll();
-    if (const auto failure = Services().preferences->SaveLast()) Application::ReportLost("The preferences", *failure);
+    if (const auto failure = Services().preferences->SaveLast()) Application::ReportLost("the preferences", *failure);
 }
 
 }  // namespace engine

@@ -217,7 +217,7 @@ void PlayerProgressData::OnDestroy() {
     if (!isClosing_) return;
     // Every component has settled what it holds by now.
     SaveLast();
-    if (isUnsaved_ && !SaveJournal::IsCopyWritten()) Application::ReportLost("The save", failure_);
+    if (isUnsaved_ && !SaveJournal::IsCopyWritten()) Application::ReportLost("the save", failure_);
 }
 
 void PlayerProgressData::SaveLast() {

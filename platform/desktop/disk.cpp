@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <filesystem>
+#include <system_error>
 
 #include "platform/desktop/descriptor.h"
 
@@ -17,7 +18,12 @@ public:
         Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
     }
     void Flush(const std::string& path) override { Descriptor(path, O_RDONLY).Flush(); }
-    void Rename(const std::string& from, const std::string& to) override { std::filesystem::rename(from, to); }
+    void Rename(const std::string& from, const std::string& to) override {
+        std::error_code error;
+        std::filesystem::rename(from, to, error);
+        // The file that the rename replaces is the one that the player knows.
+        if (error) throw std::system_error(error, "Cannot replace " + to);
+    }
     void FlushFolder(const std::string& path) override {
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();
         Descriptor(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Flush();

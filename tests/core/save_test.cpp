@@ -264,9 +264,8 @@ TEST_F(Save, OnlyACloseThatCannotWriteTheLastChangesCallsThemLostAndFails) {
 
     game->Quit();
     ExpectError("all that changed since the last write that succeeded is lost");
-    for (const char* file : {"The save: Cannot rename onto ", "The preferences: Cannot rename onto "}) {
-        EXPECT_THAT(game->StopReason(), testing::HasSubstr(file));
-    }
+    // The save went by way of the preferences, so both fail for one reason.
+    EXPECT_THAT(game->StopReason(), testing::HasSubstr("The save and the preferences: Cannot rename onto"));
 }
 
 TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {

@@ -99,7 +99,7 @@ TEST_F(Interrupted, APurchaseMadeWhileNoWriteSucceedsIsDeliveredOnceAtALaterStar
         EXPECT_EQ(Outside().store.Unconfirmed().size(), 1u);
         if (!isKilled) {
             game->Quit();
-            ExpectError("The save: Cannot rename");
+            ExpectError("The save and the preferences: Cannot rename onto");
         }
         ForgiveDiskFailures();
         for (int start = 0; start < 2; ++start) {
@@ -155,7 +155,7 @@ TEST_F(Interrupted, WhatTheCloseSettlesAfterTheSaveHadItsLastTurnIsReportedWhenT
     ASSERT_TRUE(Record().IsWritten());
     BreakTheGamesWrites(disk);
     game->Quit();
-    ExpectError("The save: Cannot rename onto");
+    ExpectError("The save and the preferences: Cannot rename onto");
     ForgiveDiskFailures();
 }
 
