@@ -24,6 +24,7 @@ public:
     /// the save hold their writes, and any other write to the folder fails. Only the log goes on. The first reason
     /// stands.
     static void Stop(std::string reason);
+
     /// Files whose changes since they were last written are lost, and why.
     struct Loss {
         std::string files;
