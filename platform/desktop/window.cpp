@@ -41,6 +41,18 @@ Owned<SDL_Window, SDL_DestroyWindow> OpenWindow(const std::string& title, PixelS
         "open a window");
 }
 
+bool ContinuesACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+/// How many characters UTF-8 text holds.
+std::size_t Characters(std::string_view text) { return text.size() - std::ranges::count_if(text, ContinuesACharacter); }
+
+/// How many bytes the first `count` characters take.
+std::size_t BytesOf(std::string_view text, std::size_t count) {
+    std::size_t bytes = 0;
+    while (bytes < text.size() && (ContinuesACharacter(text[bytes]) || count-- > 0)) ++bytes;
+    return bytes;
+}
+
 }  // namespace
 
 struct Window::Parts {
@@ -83,7 +95,7 @@ std::string BreakIntoLines(std::string_view text, std::size_t width) {
     const auto put = [&](std::string_view piece) {
         if (column > 0) lines += ' ';
         lines += piece;
-        column = taken() + piece.size();
+        column = taken() + Characters(piece);
     };
     const auto breakLine = [&] {
         lines += '\n';
@@ -93,10 +105,13 @@ std::string BreakIntoLines(std::string_view text, std::size_t width) {
         const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
         std::string_view word = text.substr(start, end - start);
         // A word that does not fit goes on the next line; one that fits no line is broken where it lets itself be.
-        while (!word.empty() && taken() + word.size() > width) {
+        while (!word.empty() && taken() + Characters(word) > width) {
             const std::size_t room = width - std::min(width, taken());
-            const std::size_t slash = word.size() > width ? word.substr(0, room).rfind('/') : std::string_view::npos;
-            const std::size_t cut = slash != std::string_view::npos && slash > 0 ? slash + 1 : column == 0 ? width : 0;
+            const std::size_t slash =
+                Characters(word) > width ? word.substr(0, BytesOf(word, room)).rfind('/') : std::string_view::npos;
+            const std::size_t cut = slash != std::string_view::npos && slash > 0 ? slash + 1
+                                    : column == 0                                ? BytesOf(word, width)
+                                                                                 : 0;
             if (cut > 0) put(word.substr(0, cut));
             word.remove_prefix(cut);
             breakLine();

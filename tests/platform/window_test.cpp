@@ -79,6 +79,11 @@ TEST(FailureBox, BreaksItsTextIntoLinesThatFitAndAPathAfterASlash) {
         {"A word:abcdefghijklmnopqrstuvwxyz0123456789 ends", "A\nword:abcdefghijklmnopqrst\nuvwxyz0123456789 ends"},
         {"One\nand and/or two", "One\nand and/or two"},
         {"Longer than its line, and/or not", "Longer than its line,\nand/or not"},
+        // The width counts characters, and a word is broken only between them.
+        {"Путь к папке пользователя", "Путь к папке пользователя"},
+        {"A word:абвгдеёжзийклмнопрстуфхцчшщъыьэюя ends", "A\nword:абвгдеёжзийклмнопрст\nуфхцчшщъыьэюя ends"},
+        {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほ",
+         "あいうえおかきくけこさしすせそたちつてとなにぬねの\nはひふへほ"},
     };
     for (const auto& [text, lines] : kCases) EXPECT_EQ(BreakIntoLines(text, 25), lines) << text;
 }
