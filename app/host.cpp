@@ -9,7 +9,6 @@
 #include "core/save/player_progress_data.h"
 #include "platform/desktop/install_paths.h"
 #include "platform/desktop/services.h"
-#include "platform/log.h"
 
 namespace Corvella::Scripts {
 namespace {
@@ -75,7 +74,6 @@ void Host::AnnounceQuit() {
         files[0] = static_cast<char>(std::toupper(files[0]));
         reason += fmt::format("\n{}: {}", files, why);
     }
-    platform::Log::Error("{}", reason);
     engine::Application::Stop(reason);
 }
 

@@ -14,7 +14,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-void RunUntilQuit(Corvella::Scripts::Host& host, platform::Window& window) {
+/// Returns why the game stopped, or nothing when it was closed.
+std::string RunUntilQuit(Corvella::Scripts::Host& host, platform::Window& window) {
     engine::Engine& game = host.engine();
     engine::Renderer renderer(window.graphics());
     for (Clock::time_point lastFrame = Clock::now(); !game.QuitRequested();) {
@@ -32,10 +33,10 @@ void RunUntilQuit(Corvella::Scripts::Host& host, platform::Window& window) {
         std::this_thread::sleep_until(now + Seconds(0.95 / engine::Time::TargetFrameRate()));
     }
     host.AnnounceQuit();
-    if (!game.StopReason().empty()) throw std::runtime_error(game.StopReason());
+    return game.StopReason();
 }
 
-void Play(Corvella::Scripts::HostOptions options) {
+std::string Play(Corvella::Scripts::HostOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
     options.seed = std::random_device()();
     const std::string logPath = options.dataFolder + "/hollivar.log";
@@ -45,7 +46,12 @@ void Play(Corvella::Scripts::HostOptions options) {
     const auto urls = platform::MakeUrlOpener();
     Corvella::Scripts::Host host(std::move(options), *speaker, *urls);
     platform::Log::SetSink(platform::MakeLogFile(logPath));
-    RunUntilQuit(host, window);
+    return RunUntilQuit(host, window);
+}
+
+int Fail(const std::string& reason) {
+    platform::ShowFailure("Hollivar cannot go on", reason);
+    return 1;
 }
 
 }  // namespace
@@ -56,11 +62,11 @@ int main(int argc, char** argv) {
     options.AddFlags(app);
     CLI11_PARSE(app, argc, argv);
     try {
-        Play(std::move(options));
-        return 0;
+        // The log has put the reason for a stop on the terminal already.
+        const std::string stop = Play(std::move(options));
+        return stop.empty() ? 0 : Fail(stop);
     } catch (const std::exception& failure) {
         fmt::print(stderr, "hollivar: {}\n", failure.what());
-        platform::ShowFailure("Hollivar cannot go on", failure.what());
-        return 1;
+        return Fail(failure.what());
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/speaker.h"
 
@@ -22,6 +23,7 @@ void Application::Stop(std::string reason) {
     Application& application = Get();
     if (!application.stopReason_.empty()) return;
     application.stopReason_ = std::move(reason);
+    platform::Log::Error("{}", application.stopReason_);
     application.quitRequested_ = true;
     application.services.files->Hold();
 }

@@ -19,10 +19,10 @@ public:
 
     /// The host stops after this frame.
     static void Quit() { Get().quitRequested_ = true; }
-    /// The host stops after this frame because the game cannot go on, tells the player `reason` and ends with a
-    /// failure. From now on the data folder takes no change, so that its files stay as they are: the preferences and
-    /// the save hold their writes, and any other write to the folder fails. Only the log goes on. The first reason
-    /// stands.
+    /// The host stops after this frame because the game cannot go on, logs `reason`, tells the player and ends with a
+    /// failure. From now on the game changes none of its files, so that they stay as they are: the preferences and the
+    /// save keep their changes in memory, and any other change made through `Files` fails. Only the log goes on, and a
+    /// download under way ends with the game and takes its unfinished file along. The first reason stands.
     static void Stop(std::string reason);
 
     /// Files whose changes since they were last written are lost, and why.

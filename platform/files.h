@@ -35,6 +35,7 @@ public:
     /// From now on the folder stays as it is: every change throws. For a game that has stopped because its files
     /// cannot be trusted to the disk.
     void Hold() { isHeld_ = true; }
+    bool IsHeld() const { return isHeld_; }
 
 private:
     Disk& Changing();

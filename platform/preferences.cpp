@@ -74,8 +74,10 @@ void Preferences::Write() {
     changed_ = false;
 }
 
+bool Preferences::IsHolding() const { return held_ || files_.IsHeld(); }
+
 void Preferences::Save() {
-    if (held_ || !changed_ || !retries_.IsDue(clock_())) return;
+    if (IsHolding() || !changed_ || !retries_.IsDue(clock_())) return;
     try {
         Write();
     } catch (const std::exception&) {
@@ -84,7 +86,7 @@ void Preferences::Save() {
 }
 
 std::optional<std::string> Preferences::SaveLast() {
-    if (held_ || !changed_) return std::nullopt;
+    if (IsHolding() || !changed_) return std::nullopt;
     try {
         Write();
         return std::nullopt;

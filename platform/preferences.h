@@ -37,7 +37,8 @@ public:
 
     /// Whether some change is not yet in the file.
     bool HasChanges() const { return changed_; }
-    /// While held, `Save` leaves the changes in memory, so that changes made together reach the file together.
+    /// While held, `Save` leaves the changes in memory, so that changes made together reach the file together. So it
+    /// does while the folder is held.
     void SetHeld(bool held) { held_ = held; }
 
     /// Writes the file if anything has changed. Throws when it cannot, and keeps the changes for the next write. The
@@ -63,6 +64,7 @@ public:
 private:
     using Value = std::variant<int, float, std::string>;
 
+    bool IsHolding() const;
     void Load(const std::string& text);
     void Set(const std::string& key, Value value);
     template <class T>

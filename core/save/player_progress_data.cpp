@@ -117,7 +117,7 @@ bool PlayerProgressData::LoadPlayerData() {
     try {
         content = SaveJournal::Read();
     } catch (const std::exception& failure) {
-        StopUntouched(failure.what());
+        Application::Stop(UnreadableSave(failure.what()));
         return false;
     }
     if (!content) return false;
@@ -136,14 +136,6 @@ bool PlayerProgressData::LoadPlayerData() {
         isFileUnreadable_ = true;
         return false;
     }
-}
-
-void PlayerProgressData::StopUntouched(std::string_view failure) {
-    Log::Error("The save file cannot be read from the disk; the game stops and leaves its files as they are: {}",
-               failure);
-    isHoldingWrites_ = true;
-    Prefs().SetHeld(true);
-    Application::Stop(UnreadableSave(failure));
 }
 
 void PlayerProgressData::CheckReadable() {
@@ -171,15 +163,17 @@ void PlayerProgressData::InOneWrite(const std::function<void()>& changes) {
 
 void PlayerProgressData::SavePlayerDetails() {
     isUnsaved_ = true;
-    if (isHoldingWrites_) return;
+    if (IsHolding()) return;
     const std::string save = EncodeRecord(PlayerDataObject);
     SaveJournal::Stage(save);
     if (IsWriteDue()) WriteSave(save);
 }
 
 void PlayerProgressData::OnUpdate() {
-    if (isUnsaved_ && !isHoldingWrites_ && IsWriteDue()) WriteSave(EncodeRecord(PlayerDataObject));
+    if (isUnsaved_ && !IsHolding() && IsWriteDue()) WriteSave(EncodeRecord(PlayerDataObject));
 }
+
+bool PlayerProgressData::IsHolding() const { return isHoldingWrites_ || Services().files->IsHeld(); }
 
 bool PlayerProgressData::IsWriteDue() const {
     return isClosing_ || Prefs().Retries().IsDue(Services().device->UtcNow());
@@ -221,7 +215,7 @@ void PlayerProgressData::OnDestroy() {
 }
 
 void PlayerProgressData::SaveLast() {
-    if (isUnsaved_ && !isHoldingWrites_) WriteSave(EncodeRecord(PlayerDataObject));
+    if (isUnsaved_ && !IsHolding()) WriteSave(EncodeRecord(PlayerDataObject));
 }
 
 void PlayerProgressData::DeleteFiles() {

@@ -182,10 +182,11 @@ private:
 
     void StoreCount(int PlayerData::*field, int value, bool addInExisting);
     void PayWhatWasOwed();
+    /// Within `InOneWrite`, and once the game has stopped.
+    bool IsHolding() const;
     bool IsWriteDue() const;
     void WriteSave(const std::string& save);
     void SaveLast();
-    void StopUntouched(std::string_view failure);
 
     PlayerData PlayerDataObject;
     bool isFileUnreadable_ = false;

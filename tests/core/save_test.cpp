@@ -185,6 +185,7 @@ TEST_F(Save, ASaveThatTheDiskStopsGivingStopsTheGameAsAFailureAndWritesNothingMo
     LoadServices();
     disk.Break(FailingDisk::Operation::Rename, kLedgerFile, 0);
     Prefs().SetInt("after the stop", 1);
+    Prefs().Save();  // As the game's own components may, in the frame of the stop.
     Services().analytics->SendProgression("Start", "after the stop");
     game->Wait(2);
     ExpectError("cannot be read from the disk");
@@ -256,7 +257,7 @@ TEST_F(Save, OnlyACloseThatCannotWriteTheLastChangesCallsThemLostAndFails) {
     Progress().SetCoins(4321);
     Prefs().SetString("lastChange", "lost");
     game->RunFrame();
-    ExpectError("EXCEPTION :  The save was not written, and is tried again once a second: Cannot rename onto");
+    ExpectError("EXCEPTION :  The save was not written, and is tried again once a second: Cannot write");
     for (const bool away : {true, false}) game->SetPaused(away);
     for (const bool away : {true, false}) game->SetFocus(!away);
     EXPECT_EQ(game->errors, std::vector<std::string>{}) << "the run of failures has had its message";
@@ -265,7 +266,7 @@ TEST_F(Save, OnlyACloseThatCannotWriteTheLastChangesCallsThemLostAndFails) {
     game->Quit();
     ExpectError("all that changed since the last write that succeeded is lost");
     // The save went by way of the preferences, so both fail for one reason.
-    EXPECT_THAT(game->StopReason(), testing::HasSubstr("The save and the preferences: Cannot rename onto"));
+    EXPECT_THAT(game->StopReason(), testing::HasSubstr("The save and the preferences: Cannot write"));
 }
 
 TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {

@@ -17,9 +17,8 @@ int main(int argc, char** argv) {
             if (!line.empty()) std::cout << Answer(driver, line) << std::endl;
         }
         driver.Quit();
-        if (driver.StopReason().empty()) return 0;
-        fmt::print(stderr, "hollivar-drive: {}\n", driver.StopReason());
-        return 1;
+        // The log has put the reason for a stop on the terminal already.
+        return driver.StopReason().empty() ? 0 : 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "hollivar-drive: {}\n", failure.what());
         return 1;

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         playthrough.Run();
         game.Quit();
         fmt::print("{}\n", playthrough.Summary());
-        return 0;
+        // A close that cannot write the last changes stops the game, and the log has said why.
+        return game.StopReason().empty() ? 0 : 1;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "hollivar-playthrough: {}\n", failure.what());
         return 1;
