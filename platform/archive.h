@@ -22,7 +22,8 @@ public:
 /// Several folders seen as one; the first that holds a name wins. Names that lead outside do not exist.
 std::unique_ptr<Archive> OpenFolders(std::vector<std::string> folders);
 
-/// A zip file, read in place. Throws when it is not one, or when it or any entry is larger than allowed.
-std::unique_ptr<Archive> OpenZip(const std::string& path);
+/// A zip file's bytes, named in failures by `name`. Throws when they are not one, or when they or any entry is larger
+/// than allowed. Reading them is the caller's, so that a disk that fails is never taken for a damaged file.
+std::unique_ptr<Archive> OpenZip(std::string bytes, std::string name);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "platform/http.h"
 
 namespace Corvella::Scripts {
 
@@ -13,8 +12,10 @@ struct ServiceSettings {
     std::string timeUrl;
     std::string geolocationUrl;
     std::string reachabilityUrl;
-    /// With its scheme, and without a slash at the end.
-    std::string fileHostUrl = std::string("https://") + platform::kLocalFileHost;
+    /// With its scheme, and without a slash at the end. Empty, like absent, means the local host.
+    std::string fileHostUrl;
+    /// Where the areas and the cards come from.
+    std::string FileHost() const;
 
     std::string privacyUrl;
     std::string termsUrl;

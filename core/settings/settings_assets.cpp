@@ -3,6 +3,7 @@
 #include "core/settings/game_settings.h"
 #include "core/settings/service_settings.h"
 #include "engine/data/type.h"
+#include "platform/http.h"
 
 namespace Corvella::Scripts {
 
@@ -80,6 +81,10 @@ void ServiceSettings::Describe(Type<ServiceSettings>& type) {
         .Field("fallbackGameId", &ServiceSettings::fallbackGameId)
         .Field("testDeviceIds", &ServiceSettings::testDeviceIds)
         .Field("SECOND_ANALYTICS_API_KEY", &ServiceSettings::SECOND_ANALYTICS_API_KEY);
+}
+
+std::string ServiceSettings::FileHost() const {
+    return fileHostUrl.empty() ? std::string("https://") + platform::kLocalFileHost : fileHostUrl;
 }
 
 const ServiceSettings& ServiceSettings::Load() { return Resources::Asset<ServiceSettings>("Settings/ServiceSettings"); }

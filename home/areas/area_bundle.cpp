@@ -17,8 +17,8 @@ void Require(bool condition, const std::string& fault) {
 
 }  // namespace
 
-AreaBundle::AreaBundle(const std::string& path, const std::string& name)
-    : library_(platform::OpenZip(path), AreaRestrictions()) {
+AreaBundle::AreaBundle(std::string zip, const std::string& name)
+    : library_(platform::OpenZip(std::move(zip), name), AreaRestrictions()) {
     const std::vector<std::string> entries = library_.archive().List("");
     Require(!entries.empty() && entries.front() == name + ".json", "the bundle does not begin with " + name);
     // Further documents could be named as templates, each with an allowance of objects of its own.

@@ -5,11 +5,11 @@
 
 namespace Corvella::Scripts {
 
-/// A downloaded area: a zip of one template and its pictures, read in place and trusted with nothing else.
+/// A downloaded area: a zip of one template and its pictures, kept in memory and trusted with nothing else.
 class AreaBundle {
 public:
-    /// Throws unless the file is whole, within the limits, and begins with the area template of that name.
-    AreaBundle(const std::string& path, const std::string& name);
+    /// Throws unless the zip is whole, within the limits, and begins with the area template of that name.
+    AreaBundle(std::string zip, const std::string& name);
 
     /// The area's template, which lasts as long as the bundle.
     const Object& FirstAsset() const { return *firstAsset_; }

@@ -61,7 +61,7 @@ bool AreaCardDownloadSaveSystem::isAreaCardImageSavedLocallyAlready(const std::s
 }
 
 std::string AreaCardDownloadSaveSystem::GetImage(const std::string& name) {
-    return Services().files->Read(GetFilePath(name));
+    return Services().files->ReadIfAny(GetFilePath(name)).value_or("");
 }
 
 void AreaCardDownloadSaveSystem::SaveImage(const std::string& name, std::string_view png) {

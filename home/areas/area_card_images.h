@@ -12,10 +12,12 @@ public:
     using Failure = std::function<void(const std::string& error)>;
 
     void DownloadImageFromURL(std::string url, std::string name, Success onSuccess, Failure onFailure = {});
-    /// None for a missing file. One that is no picture is removed, so that it is fetched again.
+    /// None for a missing file. One that is no picture is removed, so that it is fetched again; one that the disk will
+    /// not give is only logged, and kept.
     static Sprite RetriveImageFromLocalSave(const std::string& name);
     static bool isAreaCardImageSavedLocallyAlready(const std::string& name);
 
+    /// Empty for a missing file. A failed read is tried again before it throws.
     static std::string GetImage(const std::string& name);
     /// A failure is only logged.
     static void SaveImage(const std::string& name, std::string_view png);

@@ -70,14 +70,25 @@ void AssetBundleController::DeleteAssetBundle(const std::string& name) {
 }
 
 const AreaBundle* AssetBundleController::LoadAssetBundle(const std::string& name) {
+    bundle.reset();
+    std::optional<std::string> zip;
     try {
-        return &bundle.emplace(GetAssetBundleFilePath(name), name);
+        zip = Services().files->ReadIfAny(name);
+    } catch (const std::exception& failure) {
+        // The disk may give it another time: only the damage that a whole read shows makes it worth downloading again.
+        Application::Stop(fmt::format(
+            "The downloaded area {} cannot be read from the disk, so the game stops and leaves it as it is: {}", name,
+            failure.what()));
+        return nullptr;
+    }
+    try {
+        if (zip) return &bundle.emplace(std::move(*zip), name);
     } catch (const std::exception& failure) {
         Log::Warning("?????????????????? Exception -- {}", failure.what());
         DeleteAssetBundle(name);
-        CalculateAreaBundleStatus();
-        return nullptr;
     }
+    CalculateAreaBundleStatus();
+    return nullptr;
 }
 
 void AssetBundleController::CalculateAreaBundleStatus() {

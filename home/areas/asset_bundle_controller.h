@@ -23,7 +23,8 @@ public:
     static bool isAssetBundleAvailable(const std::string& name);
     static void DeleteAssetBundle(const std::string& name);
 
-    /// Releases the bundle loaded before. A file that does not load gives null, is removed and goes on offer again.
+    /// Releases the bundle loaded before. A damaged file gives null, is removed and goes on offer again; one that the
+    /// disk will not give stops the game and is left as it is.
     const AreaBundle* LoadAssetBundle(const std::string& name);
 
     void CalculateAreaBundleStatus();

@@ -70,7 +70,7 @@ Routine AssetBundleDownloader::DownLoadAsset() {
 
 void AssetBundleDownloader::Install() const {
     if (!client->Succeeded()) throw std::runtime_error(client->Error());
-    const AreaBundle checked(Unchecked(StoragePath), AssetBundleName);
+    const AreaBundle checked(Services().files->Read(Unchecked(StoragePath)), AssetBundleName);
     Services().files->Rename(Unchecked(StoragePath), StoragePath);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 std::string Address(const std::string& path) {
     if (GameAssetsUrl::IsRegionBlocked()) return {};
-    return ServiceSettings::Load().fileHostUrl + "/hollivar/android/" + path;
+    return ServiceSettings::Load().FileHost() + "/hollivar/android/" + path;
 }
 
 }  // namespace

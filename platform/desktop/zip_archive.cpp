@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <zip.h>
 
-#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -17,9 +16,12 @@ constexpr zip_int64_t kMaxEntries = 4096;
 
 class ZipArchive : public Archive {
 public:
-    explicit ZipArchive(const std::string& path) : path_(path) {
-        Require(std::filesystem::file_size(path) <= kMaxTotalBytes, "it is too large");
-        zip_.reset(zip_open(path.c_str(), ZIP_RDONLY, nullptr));
+    ZipArchive(std::string bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {
+        Require(bytes_.size() <= kMaxTotalBytes, "it is too large");
+        zip_source_t* source = zip_source_buffer_create(bytes_.data(), bytes_.size(), 0, nullptr);
+        Require(source != nullptr, "there is no memory for it");
+        zip_.reset(zip_open_from_source(source, ZIP_RDONLY, nullptr));
+        if (!zip_) zip_source_free(source);  // Only an archive that opens takes the source over.
         Require(zip_ != nullptr, "it is not a zip file");
         ReadDirectory();
     }
@@ -64,10 +66,11 @@ private:
     }
 
     void Require(bool condition, std::string_view fault) const {
-        if (!condition) throw std::runtime_error(fmt::format("Cannot read {}: {}", path_, fault));
+        if (!condition) throw std::runtime_error(fmt::format("Cannot read {}: {}", name_, fault));
     }
 
-    std::string path_;
+    std::string bytes_;
+    std::string name_;
     Owned<zip_t, zip_discard> zip_;
     std::map<std::string, zip_stat_t> entries_;
     std::vector<std::string> storedOrder_;
@@ -75,6 +78,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Archive> OpenZip(const std::string& path) { return std::make_unique<ZipArchive>(path); }
+std::unique_ptr<Archive> OpenZip(std::string bytes, std::string name) {
+    return std::make_unique<ZipArchive>(std::move(bytes), std::move(name));
+}
 
 }  // namespace platform

@@ -93,7 +93,7 @@ std::vector<std::string> Content::WholeTemplates() {
 }
 
 std::string Content::Hosted(const std::string& url) {
-    return platform::InstallPaths::Host() + url.substr(ServiceSettings::Load().fileHostUrl.size());
+    return platform::InstallPaths::Host() + url.substr(ServiceSettings::Load().FileHost().size());
 }
 
 TEST_F(Content, EveryTemplateSceneAndAssetLoads) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <ranges>
 
 #include "core/popups/popup_manager.h"
@@ -12,6 +14,7 @@
 #include "home/map/map_manager.h"
 #include "platform/bitmap.h"
 #include "platform/desktop/install_paths.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/game_test.h"
 #include "tests/support/loopback_server.h"
 #include "tests/support/zip_writer.h"
@@ -246,12 +249,48 @@ TEST_F(AreaDownloads, ABundleDamagedOnTheDeviceIsOfferedAgain) {
     EXPECT_EQ(Shown(), AREAS::CAFE);
     EXPECT_FALSE(HasBundleFiles());
 
+    // An empty address, like none, has the game's own host give the area.
+    Resources::OverrideAsset("Settings/ServiceSettings", R"({"fileHostUrl": ""})");
     Click(kAcceptNewRooms);
     Click(kDownload);
     Click("AssetDownloaderUI::CloseButtonDownloadProgressClicked");
     Click(kAcceptSuccess);
     Click(kView);
     WaitFor([] { return Shown() == AREAS::BATHROOM; });
+}
+
+TEST_F(AreaDownloads, AFileThatTheDiskDoesNotGiveIsNotTakenForDamageAndIsKept) {
+    constexpr char kCard[] = "CARD_PARTYLOUNGE";
+    constexpr int kAlways = FailingDisk::kAlways;
+    struct Case {
+        int bundleFailures, cardFailures;
+    };
+    // A read that fails twice is tried until it succeeds; one that goes on failing stops the game for the bundle,
+    // while a card is only done without.
+    for (const auto [bundleFailures, cardFailures] : {Case{2, kAlways}, Case{kAlways, 0}}) {
+        SCOPED_TRACE(bundleFailures);
+        platform::Files files(folder.Path());
+        files.Write(kBundle, Hosted(kBundlePath));
+        files.Write(kCard, platform::EncodePng(platform::Bitmap::Blank({4, 4})));
+        FailingDisk& disk = OnFailingDisk([this] { OpenMap(AREAS::BATHROOM); });
+        disk.Break(FailingDisk::Operation::Read, kBundle, bundleFailures);
+        disk.Break(FailingDisk::Operation::Read, kCard, cardFailures);
+        game->LoadScene("2_MAP");
+        game->Wait(1);
+
+        if (bundleFailures == kAlways) {
+            EXPECT_EQ(disk.Attempts(FailingDisk::Operation::Read, kBundle), 3);
+            EXPECT_THAT(game->StopReason(), testing::HasSubstr(folder / kBundle));
+            ExpectError("The downloaded area A7_BATHROOM cannot be read from the disk");
+        } else {
+            EXPECT_EQ(Shown(), AREAS::BATHROOM);
+            AreaPageManager::Instance->ShowAreaPage(AREAS::PARTYLOUNGE, false);
+            EXPECT_FALSE(Card(AREAS::PARTYLOUNGE).RoomImageObj->sprite);
+            EXPECT_EQ(game->StopReason(), "");
+        }
+        EXPECT_TRUE(folder.Names().contains(kBundle));
+        EXPECT_TRUE(folder.Names().contains(kCard));
+    }
 }
 
 TEST_F(AreaDownloads, ABlockedRegionDownloadsNothing) {
@@ -331,7 +370,8 @@ TEST_F(AreaDownloads, EveryHostedBundleIsValid) {
     for (int area = GameSettings::Load().StartBundleID; area <= GameSettings::Load().EndBundleID; ++area) {
         const std::string path = fmt::format("{}/hollivar/android/areas/{}/a{}", platform::InstallPaths::Host(),
                                              AssetBundleController::GetAssetBundleVersion(area), area);
-        EXPECT_NO_THROW(AreaBundle(path, AssetBundleController::GetAssetBundleName(area))) << path;
+        EXPECT_NO_THROW(AreaBundle(Services().files->Read(path), AssetBundleController::GetAssetBundleName(area)))
+            << path;
     }
 }
 

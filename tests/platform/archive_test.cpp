@@ -33,7 +33,7 @@ TEST_F(Archives, TheFirstFolderWinsAndNothingOutsideExists) {
 
 TEST_F(Archives, AZipIsReadInStoredOrder) {
     WriteZip(zip, {{"z.json", "{}"}, {"Pictures/a", std::string(9000, 'a')}, {"PicturesB", ""}});
-    const auto archive = OpenZip(zip);
+    const auto archive = OpenZip(files.Read(zip), zip);
     EXPECT_THAT(archive->List(""), ElementsAre("z.json", "Pictures/a", "PicturesB"));
     EXPECT_THAT(archive->List("Pictures"), ElementsAre("Pictures/a"));
     EXPECT_EQ(archive->Read("Pictures/a"), std::string(9000, 'a'));
@@ -54,11 +54,9 @@ TEST_F(Archives, DamagedAndLyingZipsAreRefused) {
         {"smaller than it says", patched(26, 1)},
     };
     for (const auto& [fault, bytes] : cases) {
-        files.Write(zip, bytes);
-        EXPECT_ANY_THROW(OpenZip(zip)->Read("a")) << fault;
+        EXPECT_ANY_THROW(OpenZip(bytes, zip)->Read("a")) << fault;
     }
-    files.Write(zip, patched(27, 0x40));
-    EXPECT_THAT([this] { OpenZip(zip); }, ThrowsMessage<std::exception>(HasSubstr("too large")));
+    EXPECT_THAT([&] { OpenZip(patched(27, 0x40), zip); }, ThrowsMessage<std::exception>(HasSubstr("too large")));
 }
 
 }  // namespace

@@ -166,7 +166,7 @@ TEST_F(Fuzzed, BundleIsRefusedOrCanBeShown) {
     const std::vector<std::string> hosted = host->List("");
     const auto shipped = std::ranges::find_if(hosted, [&](const std::string& file) { return file.ends_with(leaf); });
     ASSERT_NE(shipped, hosted.end());
-    const auto zip = platform::OpenZip(host->DiskPath(*shipped));
+    const auto zip = platform::OpenZip(host->Read(*shipped), *shipped);
 
     Fuzz(10, [&](Mutator& mutator) {
         // Damage to the zip itself seldom gets past its checksums, so most rounds damage what is inside.
@@ -180,7 +180,8 @@ TEST_F(Fuzzed, BundleIsRefusedOrCanBeShown) {
             }
             WriteZip(folder / "bundle", entries);
         }
-        const auto bundle = Attempt([&] { return std::make_unique<AreaBundle>(folder / "bundle", name); });
+        const auto bundle =
+            Attempt([&] { return std::make_unique<AreaBundle>(platform::Files(folder.Path()).Read("bundle"), name); });
         if (!bundle) return;
         const Ref<Object> area = Instantiate((*bundle)->FirstAsset());
         game->Wait(0.1);
