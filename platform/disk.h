@@ -6,8 +6,8 @@
 
 namespace platform {
 
-/// The few operations on whole paths that `Files` is built on. Each throws when it fails, in words that name the path
-/// and the cause, so that a message built on them need not name the path again.
+/// The few operations on whole paths that `Files` is built on. Each throws a `std::system_error` when it fails, whose
+/// words name the path and whose code gives the cause, so that a message built on them need not name the path again.
 class Disk {
 public:
     virtual ~Disk() = default;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <stdexcept>
+#include <system_error>
 
 namespace platform {
 
@@ -22,11 +23,16 @@ void Files::Write(const std::string& name, std::string_view bytes) {
     Disk& disk = Changing();
     const std::string path = PathOf(name);
     const std::string temporary = path + ".tmp";
-    disk.Remove(temporary);  // An interrupted write may have left one.
-    disk.Append(temporary, bytes);
-    disk.Flush(temporary);
-    disk.Rename(temporary, path);
-    disk.FlushFolder(path);  // Until then a loss of power could undo the rename that the caller counts on.
+    try {
+        disk.Remove(temporary);  // An interrupted write may have left one.
+        disk.Append(temporary, bytes);
+        disk.Flush(temporary);
+        disk.Rename(temporary, path);
+        disk.FlushFolder(path);  // Until then a loss of power could undo the rename that the caller counts on.
+    } catch (const std::system_error& failure) {
+        // The temporary file is the game's own affair: the player knows the file that it becomes.
+        throw std::system_error(failure.code(), "Cannot write " + path);
+    }
 }
 
 std::optional<std::string> Files::ReadIfAny(const std::string& name) const {

@@ -21,8 +21,7 @@ public:
     void Rename(const std::string& from, const std::string& to) override {
         std::error_code error;
         std::filesystem::rename(from, to, error);
-        // The file that the rename replaces is the one that the player knows.
-        if (error) throw std::system_error(error, "Cannot replace " + to);
+        if (error) throw std::system_error(error, "Cannot rename " + from);
     }
     void FlushFolder(const std::string& path) override {
         const std::filesystem::path folder = std::filesystem::path(path).parent_path();

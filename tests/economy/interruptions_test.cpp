@@ -99,7 +99,7 @@ TEST_F(Interrupted, APurchaseMadeWhileNoWriteSucceedsIsDeliveredOnceAtALaterStar
         EXPECT_EQ(Outside().store.Unconfirmed().size(), 1u);
         if (!isKilled) {
             game->Quit();
-            ExpectError("The save and the preferences: Cannot rename onto");
+            ExpectError("The save and the preferences: Cannot write");
         }
         ForgiveDiskFailures();
         for (int start = 0; start < 2; ++start) {
@@ -124,7 +124,7 @@ TEST_F(Interrupted, ALedgerThatTheDiskDoesNotTakeIsTriedOnceASecondAndCostsNoLat
     EXPECT_TRUE(Outside().store.Unconfirmed().empty());
 
     game->Quit();
-    ExpectError("The store's ledger: Cannot rename");
+    ExpectError("The store's ledger: Cannot write");
     Launch("2_MAP");  // On a sound disk, with no ledger: the store has forgotten the purchase.
     game->Wait(1);
     EXPECT_EQ(Outside().store.Charged(), 0);
@@ -155,7 +155,7 @@ TEST_F(Interrupted, WhatTheCloseSettlesAfterTheSaveHadItsLastTurnIsReportedWhenT
     ASSERT_TRUE(Record().IsWritten());
     BreakTheGamesWrites(disk);
     game->Quit();
-    ExpectError("The save and the preferences: Cannot rename onto");
+    ExpectError("The save and the preferences: Cannot write");
     ForgiveDiskFailures();
 }
 

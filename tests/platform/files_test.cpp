@@ -29,8 +29,9 @@ TEST_F(DataFolder, AWriteIsWholeWhicheverOperationFails) {
         disk.FailAt(failing);
         try {
             fragile.Write("save", "the new record");
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& failure) {
             held.push_back(files.Read("save"));
+            EXPECT_EQ(failure.what(), "Cannot write " + folder / "save" + ": The disk failed");
         }
         if (!disk.HasFailed()) break;
     }
@@ -74,8 +75,9 @@ TEST_F(DataFolder, MemoryBehavesLikeTheDisk) {
         EXPECT_EQ(each->Read(each->Folder() + "/b"), "12");
         EXPECT_FALSE(each->Exists("a"));
         EXPECT_FALSE(each->Exists(""));
-        EXPECT_ANY_THROW(each->Read("a"));
-        EXPECT_ANY_THROW(each->Rename("a", "b"));
+        EXPECT_THAT([&] { each->Read("a"); }, Throws<std::system_error>());
+        EXPECT_THAT([&] { each->Rename("a", "b"); },
+                    ThrowsMessage<std::system_error>(StartsWith("Cannot rename " + each->PathOf("a") + ": ")));
     }
 }
 

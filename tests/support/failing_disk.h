@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include <map>
-#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "platform/disk.h"
@@ -59,9 +59,13 @@ private:
         int attempts;
     };
 
-    /// Like the real disk's, a failure names the path.
+    /// Like the real disk's, a failure names the path, and its code gives the cause.
     [[noreturn]] static void Fail(std::string_view action, const std::string& path) {
-        throw std::runtime_error(fmt::format("Cannot {} {}: The disk failed", action, path));
+        static struct : std::error_category {
+            const char* name() const noexcept override { return "failing disk"; }
+            std::string message(int) const override { return "The disk failed"; }
+        } cause;
+        throw std::system_error(1, cause, fmt::format("Cannot {} {}", action, path));
     }
 
     Disk& Step(std::string_view action, const std::string& path) {
