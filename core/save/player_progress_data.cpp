@@ -209,8 +209,7 @@ void PlayerProgressData::OnQuit() {
 
 void PlayerProgressData::OnDestroy() {
     if (!isClosing_) return;
-    // Every component has settled what it holds by now.
-    SaveLast();
+    // Every component has settled what it holds by now, and each change was tried at once as it came.
     if (isUnsaved_ && !SaveJournal::IsCopyWritten()) Application::ReportLost("the save", failure_);
 }
 

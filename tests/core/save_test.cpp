@@ -252,21 +252,39 @@ TEST_F(Save, WhatWaitsForTheDiskIsTriedOnceMoreAtOnceWhenTheGameClosesOrIsSentAw
 }
 
 TEST_F(Save, OnlyACloseThatCannotWriteTheLastChangesCallsThemLostAndFails) {
-    FailingDisk& disk = StartServicesOnFailingDisk();
-    for (const char* file : {kSaveFileName, kPreferencesFile}) disk.Break(FailingDisk::Operation::Rename, file);
-    Progress().SetCoins(4321);
-    Prefs().SetString("lastChange", "lost");
-    game->RunFrame();
-    ExpectError("EXCEPTION :  The save was not written, and is tried again once a second: Cannot write");
-    for (const bool away : {true, false}) game->SetPaused(away);
-    for (const bool away : {true, false}) game->SetFocus(!away);
-    EXPECT_EQ(game->errors, std::vector<std::string>{}) << "the run of failures has had its message";
-    EXPECT_FALSE(game->HasQuit());
+    struct Case {
+        std::vector<const char*> broken;
+        const char* lost;
+    };
+    const Case kCases[]{
+        // The save went by way of the preferences, which changed too, so both fail for one reason.
+        {{kSaveFileName, kPreferencesFile}, "The save and the preferences: Cannot write"},
+        // Its copy in the preferences holds the change, which the next start takes.
+        {{kSaveFileName}, nullptr},
+    };
+    for (const auto& [broken, lost] : kCases) {
+        SCOPED_TRACE(broken.size());
+        FailingDisk& disk = StartServicesOnFailingDisk();
+        for (const char* file : broken) disk.Break(FailingDisk::Operation::Rename, file);
+        Progress().SetCoins(4321);
+        Prefs().SetString("lastChange", "made");
+        game->RunFrame();
+        ExpectError("EXCEPTION :  The save was not written, and is tried again once a second: Cannot write");
+        for (const bool away : {true, false}) game->SetPaused(away);
+        for (const bool away : {true, false}) game->SetFocus(!away);
+        EXPECT_EQ(game->errors, std::vector<std::string>{}) << "the run of failures has had its message";
+        EXPECT_FALSE(game->HasQuit());
 
-    game->Quit();
-    ExpectError("all that changed since the last write that succeeded is lost");
-    // The save went by way of the preferences, so both fail for one reason.
-    EXPECT_THAT(game->StopReason(), testing::HasSubstr("The save and the preferences: Cannot write"));
+        game->Quit();
+        if (lost) {
+            ExpectError("all that changed since the last write that succeeded is lost");
+            EXPECT_THAT(game->StopReason(), testing::HasSubstr(lost));
+        } else {
+            EXPECT_EQ(game->StopReason(), "");
+            StartServices();
+            EXPECT_EQ(Progress().Coins(), 4321);
+        }
+    }
 }
 
 TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {
