@@ -17,6 +17,8 @@ public:
     bool Succeeded() const { return Done() && Error().empty(); }
     /// Why it failed; empty until it does.
     virtual const std::string& Error() const = 0;
+    /// Whether it failed because the disk would not take a download's file, rather than for the network or the reply.
+    virtual bool IsDiskFailure() const = 0;
     /// The HTTP status, or 0 when there was no reply.
     virtual int Status() const = 0;
     /// From 0 to 1. It stays at 0 until the end when the server gives no length.

@@ -74,13 +74,29 @@ void AssetBundleDownloader::Install() const {
     Services().files->Rename(Unchecked(StoragePath), StoragePath);
 }
 
+bool AssetBundleDownloader::TryToInstall() const {
+    const auto diskFailed = [this](std::string_view failure) {
+        Log::Error("The area {} was not stored, since the disk failed: {}", AssetBundleName, failure);
+    };
+    try {
+        Install();
+        return true;
+    } catch (const std::system_error& failure) {
+        diskFailed(failure.what());
+    } catch (const std::exception& failure) {
+        if (client->IsDiskFailure()) {
+            diskFailed(failure.what());
+        } else {
+            Log::Warning(" ********ERROR Client_DownloadProgressERROR :: ***{}", failure.what());
+        }
+    }
+    return false;
+}
+
 void AssetBundleDownloader::Finish() {
     Log::Info(" ********Client_DownloadProgressFinished***");
     isDownloadingInProgress = false;
-    try {
-        Install();
-    } catch (const std::exception& failure) {
-        Log::Warning(" ********ERROR Client_DownloadProgressERROR :: ***{}", failure.what());
+    if (!TryToInstall()) {
         RemoveUnchecked(StoragePath);
         return AsssetBundleControllerRef->DownloadFailed();
     }

@@ -23,6 +23,9 @@ private:
     Routine DownLoadAsset();
     /// Throws when the transfer failed or brought something else than this area's bundle.
     void Install() const;
+    /// Whether it installed the bundle. Logs why not: as an error when the disk failed, since trying again will not
+    /// help, and as a warning when the network or the file did.
+    bool TryToInstall() const;
     void Finish();
 
     Ref<AssetBundleController> AsssetBundleControllerRef;

@@ -43,7 +43,7 @@ void Reception::Receive(std::string_view bytes) {
     received_ += bytes.size();
     RequireFits(received_);
     if (path_) {
-        Part().Write(bytes);
+        Store([&] { Part().Write(bytes); });
     } else {
         body_ += bytes;
     }
@@ -56,10 +56,21 @@ void Reception::RequireFits(std::size_t length) const {
 // Opened no sooner than needed, so that a transfer can replace an unfinished one to the same path.
 Descriptor& Reception::Part() { return part_ ? *part_ : part_.emplace(PartPath(), O_WRONLY | O_CREAT | O_TRUNC); }
 
+void Reception::Store(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+        isDiskFailure_ = true;
+        throw;
+    }
+}
+
 void Reception::Commit() {
     if (path_) {
-        Part().Flush();
-        std::filesystem::rename(PartPath(), *path_);
+        Store([this] {
+            Part().Flush();
+            std::filesystem::rename(PartPath(), *path_);
+        });
         part_.reset();
     }
     Close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@ public:
 
     bool Done() const override { return !source_; }
     const std::string& Error() const override { return error_; }
+    bool IsDiskFailure() const override { return isDiskFailure_; }
     int Status() const override { return status_; }
     float Progress() const override;
     const std::string& Body() const override { return body_; }
@@ -45,6 +47,8 @@ private:
     void RequireFits(std::size_t length) const;
     std::string PartPath() const { return *path_ + kUnfinishedSuffix; }
     Descriptor& Part();
+    /// Runs a step that stores the body, noting a failure as the disk's.
+    void Store(const std::function<void()>& step);
     void Commit();
     void Close();
 
@@ -54,6 +58,7 @@ private:
     std::optional<Descriptor> part_;
     std::string body_;
     std::string error_;
+    bool isDiskFailure_ = false;
     int status_ = 0;
     std::size_t length_ = 0;
     std::size_t received_ = 0;

@@ -202,6 +202,24 @@ TEST_F(AreaDownloads, EveryBadDownloadFailsCleanlyAndTheNextGoodOneWorks) {
     EXPECT_TRUE(folder.Names().contains(kBundle));
 }
 
+TEST_F(AreaDownloads, ADownloadThatTheDiskDoesNotTakeFailsAndSaysSo) {
+    // A folder in the way of the transfer's file, and of the bundle's.
+    const std::pair<std::string, std::string> kBlocked[]{{"A7_BATHROOM.download.part", "Cannot open"},
+                                                         {"A7_BATHROOM/in the way", "Cannot rename"}};
+    OpenPage(AREAS::BATHROOM);
+    for (const auto& [blocked, failure] : kBlocked) {
+        SCOPED_TRACE(blocked);
+        std::filesystem::create_directories(folder / blocked);
+        Click(kDownload);
+        Click(kAcceptFailure);
+        ExpectError("The area A7_BATHROOM was not stored, since the disk failed: " + failure);
+        std::filesystem::remove_all(folder / blocked.substr(0, blocked.find('/')));
+        EXPECT_FALSE(HasBundleFiles());
+    }
+    Click(kDownload);
+    Click(kAcceptSuccess);
+}
+
 TEST_F(AreaDownloads, AnUntrustedServerIsRefused) {
     LoopbackServer server(LoopbackServer::Https);
     server.Serve(kBundlePath, {Hosted(kBundlePath)});
