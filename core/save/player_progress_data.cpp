@@ -209,7 +209,9 @@ void PlayerProgressData::OnQuit() {
 
 void PlayerProgressData::OnDestroy() {
     if (!isClosing_) return;
-    // Every component has settled what it holds by now, and each change was tried at once as it came.
+    // Every component has settled what it holds by now, and each change was tried at once as it came. A write that
+    // failed is tried once more, so that a disk that fails only once at the close loses nothing.
+    SaveLast();
     if (isUnsaved_ && !SaveJournal::IsCopyWritten()) Application::ReportLost("the save", failure_);
 }
 

@@ -287,6 +287,16 @@ TEST_F(Save, OnlyACloseThatCannotWriteTheLastChangesCallsThemLostAndFails) {
     }
 }
 
+TEST_F(Save, ACloseTriesAFailedWriteOfTheSaveOnceMore) {
+    FailingDisk& disk = StartServicesOnFailingDisk();
+    disk.Break(FailingDisk::Operation::Rename, kSaveFileName, 2);  // As the change comes, and at the close's first try.
+    Progress().SetCoins(4321);
+    ExpectError("EXCEPTION :  The save was not written");
+    game->Quit();
+    EXPECT_EQ(game->StopReason(), "");
+    EXPECT_EQ(Saved().Coins, 4321);
+}
+
 TEST_F(Save, ACopyInThePreferencesIsTheSaveUntilItIsWrittenThrough) {
     for (const char* copy : {"not a record", "the record with more coins"}) {
         SCOPED_TRACE(copy);
