@@ -18,15 +18,20 @@ std::unique_ptr<platform::Http> MakeHttpWithLocalHost(platform::HttpOptions opti
     return platform::MakeHttp(std::move(options));
 }
 
+std::unique_ptr<platform::Archive> OpenContent() {
+    platform::InstallPaths::RequireBaked();
+    return platform::OpenFolders({platform::InstallPaths::Content(), platform::InstallPaths::BakedContent()});
+}
+
 }  // namespace
 
 Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener& urls)
-    : lock_(options.disk ? nullptr : std::make_unique<platform::FolderLock>(options.dataFolder)),
+    : content_(OpenContent()),
+      lock_(options.disk ? nullptr : std::make_unique<platform::FolderLock>(options.dataFolder)),
       files_(options.dataFolder, options.disk ? std::move(options.disk) : platform::MakeDisk()),
       device_(std::move(options.device)),
       preferences_(files_, [this] { return device_.UtcNow(); }),
       analytics_(platform::MakeAnalyticsFile(files_)),
-      content_(platform::OpenFolders({platform::InstallPaths::Content(), platform::InstallPaths::BakedContent()})),
       font_(platform::MakeFont()),
       http_(MakeHttpWithLocalHost(std::move(options.http))),
       engine_(

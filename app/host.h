@@ -52,12 +52,13 @@ public:
     StandIns& standIns() { return standIns_; }
 
 private:
+    /// First, so that a build without its baked pictures stops before anything touches the data folder.
+    std::unique_ptr<platform::Archive> content_;
     std::unique_ptr<platform::FolderLock> lock_;
     platform::Files files_;
     platform::Device device_;
     platform::Preferences preferences_;
     std::unique_ptr<platform::Analytics> analytics_;
-    std::unique_ptr<platform::Archive> content_;
     std::unique_ptr<platform::Font> font_;
     std::unique_ptr<platform::Http> http_;
     StandIns standIns_{files_, preferences_, [this] { return device_.UtcNow(); }};

@@ -30,4 +30,5 @@ function(hollivar_program main)
     endif()
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${library})
+    add_dependencies(${name} art)  # Every program reads the pictures and the host's files that it bakes.
 endfunction()

@@ -12,4 +12,7 @@ std::string BakedContent();
 /// What a file host would serve.
 std::string Host();
 
+/// Throws, in one line that says how to make them, when the folders that the build bakes are not there.
+void RequireBaked();
+
 }  // namespace platform::InstallPaths

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/desktop/install_paths.h"
 #include "tools/driver/temp_folder.h"
 #include "tools/monkey/kill_trial.h"
 
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
     app.add_flag("--trace", options.trace, "Prints everything that the monkey does");
     app.add_option("--shot", options.shot, "A PNG file for the screen at a fault");
     CLI11_PARSE(app, argc, argv);
+    try {
+        platform::InstallPaths::RequireBaked();
+    } catch (const std::runtime_error& missing) {
+        fmt::print(stderr, "hollivar-monkey: {}\n", missing.what());
+        return 1;
+    }
 
     int failures = 0;
     for (int seed = options.firstSeed; seed < options.firstSeed + options.runs; ++seed) {
