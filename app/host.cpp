@@ -52,6 +52,7 @@ Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener&
               .store = &standIns_.store,
           },
           options.screenSize, options.seed) {
+    for (auto& [path, json] : options.assets) engine::Resources::OverrideAsset(path, std::move(json));
     RegisterGameComponents();
     // Before the first scene writes to the folder.
     PlayerProgressData::CheckReadable();

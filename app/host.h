@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,8 @@ struct HostOptions {
     std::string firstScene = "0_LAUNCH";
     /// The real disk, with the data folder locked, when not given.
     std::unique_ptr<platform::Disk> disk;
+    /// JSON that the game reads in place of the content's assets at these paths, for tools and tests.
+    std::map<std::string, std::string> assets;
 };
 
 /// Starts the game on the desktop's services. The window and the driver each add their own eyes, ears and clock.

@@ -28,6 +28,11 @@ std::optional<Vec2> ReachablePoint(const Button& button, const PointerMap& map) 
     return std::nullopt;
 }
 
+std::map<std::string, std::string>& AssetsForEveryLaunch() {
+    static std::map<std::string, std::string> assets;
+    return assets;
+}
+
 }  // namespace
 
 struct Driver::Display {
@@ -47,6 +52,7 @@ HostOptions Driver::Prepare(DriverOptions& options) {
         if (level == Log::Level::Error) errors.emplace_back(line);
         if (level == Log::Level::Error || verbose) fmt::print(stderr, "[{:.2f}] {}\n", elapsed_, line);
     });
+    options.assets.insert(AssetsForEveryLaunch().begin(), AssetsForEveryLaunch().end());
     options.device.clock = [this] { return Now(); };
     if (options.device.language.empty()) options.device.language = "en";
     if (options.device.region.empty()) options.device.region = "US";
@@ -73,6 +79,10 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double limit) {
         if (elapsed_ >= end) return false;
     }
     return true;
+}
+
+void Driver::OverrideForEveryLaunch(std::map<std::string, std::string> assets) {
+    AssetsForEveryLaunch() = std::move(assets);
 }
 
 platform::UtcTime Driver::Now() const {

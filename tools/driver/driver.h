@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,6 +85,11 @@ public:
     std::vector<TextState> Texts() const;
     /// The time, the scene and its buttons, for the message of a failure.
     std::string DescribeScreen() const;
+
+    /// Assets that every later launch reads in place of the content's, unless its own options name them. The tests
+    /// keep the game to service settings of their own with it.
+    static void OverrideForEveryLaunch(std::map<std::string, std::string> assets);
+
     static Vec2 PointOf(Vec2 world);
     /// The middle of an interface object, or the position of any other.
     static Vec2 PointOf(const Object& object) { return PointOf(object.WorldRect().Center()); }
