@@ -6,7 +6,11 @@
 
 #include "app/component_types.h"
 #include "core/flow/launch.h"
+#include "core/game_manager.h"
+#include "core/preferences.h"
 #include "core/save/player_progress_data.h"
+#include "engine/data/resources.h"
+#include "level/data/level.h"
 #include "platform/desktop/install_paths.h"
 #include "platform/desktop/services.h"
 
@@ -16,6 +20,16 @@ namespace {
 std::unique_ptr<platform::Http> MakeHttpWithLocalHost(platform::HttpOptions options) {
     if (options.hostFolder.empty()) options.hostFolder = platform::InstallPaths::Host();
     return platform::MakeHttp(std::move(options));
+}
+
+/// Has the level's scene open level `number` as the save's next level, and names that scene.
+std::string SceneThatOpens(int number) {
+    if (!engine::Resources::Exists(Level::Path(number))) {
+        throw std::runtime_error(
+            fmt::format("There is no level {}: content/{}.json is missing.", number, Level::Path(number)));
+    }
+    Prefs().SetInt(Pref::kOpenLevelTest, number);
+    return GameManager::GAMEPLAY_SCENE;
 }
 
 }  // namespace
@@ -51,6 +65,7 @@ Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener&
     // Before the first scene writes to the folder.
     PlayerProgressData::CheckReadable();
     GameLaunchController::InitStepOne();
+    if (options.level > 0) options.firstScene = SceneThatOpens(options.level);
     if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);
 }
 

@@ -32,6 +32,8 @@ struct HostOptions {
     platform::HttpOptions http;
     std::uint64_t seed = 1;
     std::string firstScene = "0_LAUNCH";
+    /// A level to open at once, in place of the first scene, as the save's next level.
+    int level = 0;
     /// The real disk, with the data folder locked, when not given.
     std::unique_ptr<platform::Disk> disk;
 };

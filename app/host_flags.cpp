@@ -25,6 +25,8 @@ void HostOptions::AddFlags(CLI::App& app) {
         "--size", [this](const std::string& text) { screenSize = ParseSize(text); }, "The screen, as WIDTHxHEIGHT");
     app.add_option("--language", device.language, "The device's language, such as fr");
     app.add_option("--region", device.region, "The device's region, such as FR");
+    app.add_option("--level", level, "Opens this level at once, and makes it the save's next level")
+        ->check(CLI::PositiveNumber);
 }
 
 }  // namespace Corvella::Scripts
