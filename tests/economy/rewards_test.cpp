@@ -123,7 +123,12 @@ TEST_F(Hud, TheCleanViewHidesAllButItsOwnButton) {
 }
 
 TEST_F(Hud, PastTheLastLevelThePlayButtonSaysThatMoreIsComing) {
-    Record().SetMatchLevelNum(GameSettings::Load().MatchLevelMax + 1);
+    const int last = GameSettings::Load().MatchLevelMax;
+    Record().SetMatchLevelNum(last);
+    Click("HudController::LevelButtonPressed");
+    EXPECT_FALSE(PopupManager::Instance->ComingSoon->IsActive());
+    game->PressKey(Key::Back);
+    Record().SetMatchLevelNum(last + 1);
     Click("HudController::LevelButtonPressed");
     EXPECT_TRUE(PopupManager::Instance->ComingSoon->IsActive());
 }
