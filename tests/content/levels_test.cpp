@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -17,8 +18,8 @@
 namespace Corvella::Scripts {
 namespace {
 
-/// The number of levels, from the settings in the content folder. It is read before any game runs, because the batches
-/// of levels below are laid out before the tests start.
+/// The last level: MatchLevelMax in the content's settings. It is read from the file, before any game runs, because the
+/// batches of levels below are laid out before the tests start.
 int LastLevel() {
     static const int last = [] {
         std::ifstream file(platform::InstallPaths::Content() + "/Settings/GameSettings.json");
