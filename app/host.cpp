@@ -6,7 +6,11 @@
 
 #include "app/component_types.h"
 #include "core/flow/launch.h"
+#include "core/game_manager.h"
+#include "core/preferences.h"
 #include "core/save/player_progress_data.h"
+#include "engine/data/resources.h"
+#include "level/data/level.h"
 #include "platform/desktop/install_paths.h"
 #include "platform/desktop/services.h"
 
@@ -21,6 +25,16 @@ std::unique_ptr<platform::Http> MakeHttpWithLocalHost(platform::HttpOptions opti
 std::unique_ptr<platform::Archive> OpenContent() {
     platform::InstallPaths::RequireBaked();
     return platform::OpenFolders({platform::InstallPaths::Content(), platform::InstallPaths::BakedContent()});
+}
+
+/// Has the level's scene open level `number` as the save's next level, and names that scene.
+std::string SceneThatOpens(int number) {
+    if (!engine::Resources::Exists(Level::Path(number))) {
+        throw std::runtime_error(
+            fmt::format("There is no level {}: content/{}.json is missing.", number, Level::Path(number)));
+    }
+    Prefs().SetInt(Pref::kOpenLevelTest, number);
+    return GameManager::GAMEPLAY_SCENE;
 }
 
 }  // namespace
@@ -57,6 +71,7 @@ Host::Host(HostOptions options, platform::Speaker& speaker, platform::UrlOpener&
     // Before the first scene writes to the folder.
     PlayerProgressData::CheckReadable();
     GameLaunchController::InitStepOne();
+    if (options.level > 0) options.firstScene = SceneThatOpens(options.level);
     if (!options.firstScene.empty()) engine::Scenes::Load(options.firstScene);
 }
 

@@ -33,6 +33,8 @@ struct HostOptions {
     platform::HttpOptions http;
     std::uint64_t seed = 1;
     std::string firstScene = "0_LAUNCH";
+    /// A level to open at once, in place of the first scene, as the save's next level.
+    int level = 0;
     /// The real disk, with the data folder locked, when not given.
     std::unique_ptr<platform::Disk> disk;
     /// JSON that the game reads in place of the content's assets at these paths, for tools and tests.

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <limits>
 
 #include "app/host.h"
 
@@ -25,6 +26,8 @@ void HostOptions::AddFlags(CLI::App& app) {
         "--size", [this](const std::string& text) { screenSize = ParseSize(text); }, "The screen, as WIDTHxHEIGHT");
     app.add_option("--language", device.language, "The device's language, such as fr");
     app.add_option("--region", device.region, "The device's region, such as FR");
+    app.add_option("--level", level, "Opens this level at once, and makes it the save's next level")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
 }
 
 }  // namespace Corvella::Scripts

@@ -55,7 +55,11 @@ void LevelManager::OnCreate() {
     gameSettings = &GameSettings::Load();
 
     const int testLevel = Prefs().GetInt(Pref::kOpenLevelTest, TEST_LEVEL);
-    if (testLevel > 0) PlayerProgressData::Instance->SetMatchLevelNum(testLevel);
+    if (testLevel > 0) {
+        PlayerProgressData::Instance->SetMatchLevelNum(testLevel);
+        // Opened once: the level after it, or a retry, comes from the save as for any player.
+        Prefs().SetInt(Pref::kOpenLevelTest, 0);
+    }
     levelNum = PlayerProgressData::Instance->MatchLevelNum();
 }
 

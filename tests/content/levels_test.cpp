@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/settings/game_settings.h"
 #include "engine/data/type.h"
 #include "level/data/level.h"
+#include "platform/desktop/install_paths.h"
 #include "tests/support/board_test.h"
 #include "tests/support/level_test.h"
 #include "tools/player/level_check.h"
@@ -14,7 +18,19 @@
 namespace Corvella::Scripts {
 namespace {
 
-constexpr int kLevels = 1000;
+/// The last level: MatchLevelMax in the content's settings. It is read from the file, before any game runs, because the
+/// batches of levels below are laid out before the tests start.
+int LastLevel() {
+    static const int last = [] {
+        std::ifstream file(platform::InstallPaths::Content() + "/Settings/GameSettings.json");
+        return nlohmann::json::parse(file).at("MatchLevelMax").get<int>();
+    }();
+    return last;
+}
+
+/// The first level of each batch of `size`, and one past the last of the batch that begins at `first`.
+auto Batches(int size) { return testing::Range(1, LastLevel() + 1, size); }
+int BatchEnd(int first, int size) { return std::min(first + size, LastLevel() + 1); }
 
 /// The level at which each kind of piece is first seen.
 const std::map<std::string, int> kTaughtAt{
@@ -66,7 +82,8 @@ const std::set<std::string> kCageRuled{
 struct Stretch {
     int first, last, mean;
 };
-constexpr Stretch kStretches[]{{21, 100, 75}, {101, 300, 62}, {301, 1000, 50}};
+/// The last goes on to the last level.
+const Stretch kStretches[]{{21, 100, 75}, {101, 300, 62}, {301, LastLevel(), 50}};
 constexpr int kFirstHardLevel = 30;
 
 std::string Fingerprint(const Level& level) {
@@ -84,13 +101,22 @@ std::string Fingerprint(const Level& level) {
 
 using Levels = LevelTest;
 
+TEST_F(Levels, AreTheFilesFromOneToTheLast) {
+    Launch("");
+    std::set<std::string> wanted;
+    for (int number = 1; number <= LastLevel(); ++number) wanted.insert(Level::Path(number));
+    for (const std::string& file : Resources::List("Levels")) {
+        EXPECT_TRUE(wanted.erase(file)) << file << " is not a level from 1 to MatchLevelMax, " << LastLevel();
+    }
+    for (const std::string& file : wanted) ADD_FAILURE() << file << " is missing, and MatchLevelMax is " << LastLevel();
+}
+
 TEST_F(Levels, AllAreSoundDistinctAndUseOnlyWhatHasBeenTaught) {
     Launch("");
-    ASSERT_EQ(Resources::Asset<GameSettings>("Settings/GameSettings").MatchLevelMax, kLevels);
     std::set<std::string> seen;
     std::map<std::string, int> firstSeen;
-    for (int number = 1; number <= kLevels; ++number) {
-        SCOPED_TRACE(number);
+    for (int number = 1; number <= LastLevel(); ++number) {
+        SCOPED_TRACE(fmt::format("level {}", number));
         const Level& level = Resources::Asset<Level>(Level::Path(number));
         EXPECT_THAT(FaultsOf(level), testing::IsEmpty());
         EXPECT_EQ(level.num, number);
@@ -110,7 +136,7 @@ TEST_F(Levels, AllAreSoundDistinctAndUseOnlyWhatHasBeenTaught) {
 TEST_F(Levels, EveryKindWithARuleUnderACageIsCagedInThreeLevels) {
     Launch("");
     std::map<std::string, int> cagedLevels;
-    for (int number = 1; number <= kLevels; ++number) {
+    for (int number = 1; number <= LastLevel(); ++number) {
         std::set<std::string> caged;
         for (const LevelBlock& block : Resources::Asset<Level>(Level::Path(number)).Blocks) {
             const bool isCaged = block.overlapBlockObject && block.overlapBlockObject->Name() == "Cage";
@@ -137,7 +163,7 @@ TEST_F(Levels, GrowHarderWithAHardLevelAndABreatherInEachTen) {
         EXPECT_NEAR(mean, stretch.mean, 3) << "levels " << stretch.first << " to " << stretch.last;
         for (int number = stretch.first; number <= stretch.last; ++number) meanOf[number] = mean;
     }
-    for (int ten = kFirstHardLevel; ten + 9 <= kLevels; ten += 10) {
+    for (int ten = kFirstHardLevel; ten + 9 <= LastLevel(); ten += 10) {
         SCOPED_TRACE(ten);
         int hardest = ten;
         int hard = 0;
@@ -185,14 +211,13 @@ constexpr int kBoardsInBatch = 100;
 class ShippedBoard : public BoardTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ShippedBoard, StartsWithEveryPlayableCellFilled) {
-    for (int number = GetParam(); number < GetParam() + kBoardsInBatch; ++number) {
+    for (int number = GetParam(); number < BatchEnd(GetParam(), kBoardsInBatch); ++number) {
         StartShipped(number);
         EXPECT_THAT(Picture(), testing::Each(testing::Not(testing::HasSubstr(" ")))) << "level " << number;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, ShippedBoard, testing::Range(1, kLevels, kBoardsInBatch),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(From, ShippedBoard, Batches(kBoardsInBatch), testing::PrintToStringParamName());
 
 constexpr int kLevelsInBatch = 25;
 
@@ -206,7 +231,7 @@ TEST_P(SlowReferencePlayer, WinsEachLevelOnSomeSeed) {
     };
     Launch("3_GAME");
     ReferencePlayer player(*game);
-    for (int level = GetParam(); level < GetParam() + kLevelsInBatch; ++level) {
+    for (int level = GetParam(); level < BatchEnd(GetParam(), kLevelsInBatch); ++level) {
         auto outcome = ReferencePlayer::Outcome::OutOfMoves;
         for (int seed = 1; seed <= kMostSeeds && outcome == ReferencePlayer::Outcome::OutOfMoves; ++seed) {
             player.Open(level, seed);
@@ -216,8 +241,7 @@ TEST_P(SlowReferencePlayer, WinsEachLevelOnSomeSeed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, SlowReferencePlayer, testing::Range(1, kLevels, kLevelsInBatch),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(From, SlowReferencePlayer, Batches(kLevelsInBatch), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Corvella::Scripts

@@ -1,7 +1,9 @@
 #include "core/flow/splash_home_manager.h"
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
+#include "core/save/player_progress_data.h"
 #include "core/settings/service_settings.h"
+#include "level/level_manager.h"
 #include "tests/core/core_test.h"
 
 namespace Corvella::Scripts {
@@ -55,6 +57,18 @@ TEST_F(StartUp, APresetStartsAgainAtTheLastTaskOfItsArea) {
     ASSERT_EQ(save.TodoList.size(), 1u);
     EXPECT_EQ(save.TodoList[0].TaskID, Tasks::TaskID{123});
     EXPECT_EQ(save.DecorOptionSelectedList[2].DecorOptionStatus, std::string(22, '1') + std::string(28, '0'));
+}
+
+TEST_F(StartUp, ALevelGivenAtLaunchOpensOnceAsTheSavesNextLevel) {
+    PrepareSave([](PlayerData& save) { save.MatchLevelNum = 40; });
+    configure = [](DriverOptions& options) { options.level = 7; };
+    Launch();
+    WaitFor([] { return LevelManager::Instance && LevelManager::Instance->GetGameState() == GameState::Playing; });
+    EXPECT_EQ(LevelManager::Instance->levelNum, 7);
+    EXPECT_EQ(Record().MatchLevelNum(), 7);
+    Record().SetMatchLevelNum(8);
+    game->LoadScene("3_GAME");
+    EXPECT_EQ(LevelManager::Instance->levelNum, 8);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/popups/popup_manager.h"
 #include "core/save/offers.h"
+#include "core/settings/game_settings.h"
 #include "economy/global_manager.h"
 #include "economy/hud/hud_controller.h"
 #include "economy/rewards/reward_gift_box_manager.h"
@@ -122,7 +123,12 @@ TEST_F(Hud, TheCleanViewHidesAllButItsOwnButton) {
 }
 
 TEST_F(Hud, PastTheLastLevelThePlayButtonSaysThatMoreIsComing) {
-    Record().SetMatchLevelNum(1001);
+    const int last = GameSettings::Load().MatchLevelMax;
+    Record().SetMatchLevelNum(last);
+    Click("HudController::LevelButtonPressed");
+    EXPECT_FALSE(PopupManager::Instance->ComingSoon->IsActive());
+    game->PressKey(Key::Back);
+    Record().SetMatchLevelNum(last + 1);
     Click("HudController::LevelButtonPressed");
     EXPECT_TRUE(PopupManager::Instance->ComingSoon->IsActive());
 }

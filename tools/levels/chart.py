@@ -33,7 +33,7 @@ def plot(rates):
         numbers = [number for number in rates if first <= number <= last_of_stretch]
         if numbers:
             stretch_mean = mean(rates[number] for number in numbers)
-            y, left, right = y_of(stretch_mean), x_of(first - 1), x_of(last_of_stretch)
+            y, left, right = y_of(stretch_mean), x_of(first - 1), x_of(min(last_of_stretch, last))
             parts.append(f'<path d="M{left} {y}H{right}" stroke="#d5573b" stroke-width="3"/>')
             parts.append(label((left + right) / 2, y - 8, f"{stretch_mean:.0%}", "#d5573b"))
     parts.append(label(WIDTH / 2, 24, "The reference player's win rate by level, on seeds that the tuning did not use"))

@@ -6,6 +6,7 @@ lays a tile in each cell of a composed level that no fall reaches, and tunes onl
 """
 
 import argparse
+import json
 import os
 from dataclasses import dataclass
 from statistics import mean
@@ -18,7 +19,7 @@ import shade
 from composer import PRESSURES, Composition, Unsuitable
 from kinds import KINDS
 
-LAST_LEVEL = 1000
+LAST_LEVEL = json.loads((level_file.ROOT / "content/Settings/GameSettings.json").read_text())["MatchLevelMax"]
 BY_HAND = set(range(1, 31)) | {kind.first_level for kind in KINDS}
 MOVES = range(15, 41)
 
@@ -139,7 +140,7 @@ def measure(numbers, jobs):
 def report(rates):
     """How closely the rates keep to the rhythm, stretch by stretch."""
     for first, last, _ in rhythm.STRETCHES:
-        numbers = [number for number in range(first, last + 1) if number in rates]
+        numbers = [number for number in sorted(rates) if first <= number <= last]
         if not numbers:
             continue
         stretch_mean = mean(rates[number] for number in numbers)
@@ -149,7 +150,7 @@ def report(rates):
         above = sum(rates[number] > stretch_mean for number in breathers)
         lowest = min(numbers, key=rates.get)
         print(
-            f"{first}-{last}: mean {stretch_mean:.0%}, {banded} of {len(hard)} hard levels at 25-40%, "
+            f"{first}-{min(last, LAST_LEVEL)}: mean {stretch_mean:.0%}, {banded} of {len(hard)} hard levels at 25-40%, "
             f"{above} of {len(breathers)} breathers above the mean, the lowest {lowest} at {rates[lowest]:.0%}"
         )
     print("Plotted in build/win_rates.svg")

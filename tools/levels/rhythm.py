@@ -1,9 +1,11 @@
 """The win rate aimed at for each level: a trend that falls from stretch to stretch, and from level 30 on a hard level
 in each ten, followed by a breather."""
 
-# The first and last level of each stretch, and its mean.
-STRETCHES = ((1, 20, 1), (21, 100, 0.75), (101, 300, 0.62), (301, 1000, 0.5))
-# The trend runs straight between these points, so that the stretches' means come out right.
+import math
+
+# The first and last level of each stretch, and its mean. The last goes on, so that a level can be added past the last.
+STRETCHES = ((1, 20, 1), (21, 100, 0.75), (101, 300, 0.62), (301, math.inf, 0.5))
+# The trend runs straight between these points, so that the stretches' means come out right, and stays at the last.
 TREND = ((21, 0.78), (100, 0.72), (300, 0.53), (1000, 0.47))
 FIRST_HARD = 30
 HARD = 0.32  # The middle of the band from 25% to 40%.
