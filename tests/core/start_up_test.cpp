@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/flow/splash_home_manager.h"
 #include "core/popups/popup_manager.h"
 #include "core/preferences.h"
@@ -69,6 +71,13 @@ TEST_F(StartUp, ALevelGivenAtLaunchOpensOnceAsTheSavesNextLevel) {
     Record().SetMatchLevelNum(8);
     game->LoadScene("3_GAME");
     EXPECT_EQ(LevelManager::Instance->levelNum, 8);
+}
+
+TEST_F(StartUp, ALevelThatIsNotThereStopsTheLaunchAndSaysWhich) {
+    configure = [](DriverOptions& options) { options.level = 99999; };
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("There is no level 99999")));
+    Log::Info("The log goes on without the game that could not start.");
 }
 
 }  // namespace

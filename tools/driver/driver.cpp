@@ -45,7 +45,7 @@ Driver::Driver(DriverOptions options)
     RunFrame();
 }
 
-Driver::~Driver() { Log::SetSink(nullptr); }
+Driver::~Driver() = default;
 
 HostOptions Driver::Prepare(DriverOptions& options) {
     Log::SetSink([this, verbose = std::getenv("HOLLIVAR_VERBOSE") != nullptr](Log::Level level, std::string_view line) {

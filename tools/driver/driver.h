@@ -102,6 +102,10 @@ public:
 
 private:
     struct Display;
+    /// Hands the log back to the terminal when the driver goes, also when the game could not start.
+    struct LogRelease {
+        ~LogRelease() { Log::SetSink(nullptr); }
+    };
 
     HostOptions Prepare(DriverOptions& options);
     void Send(const platform::InputEvent& event) { host_.engine().Handle(event); }
@@ -111,6 +115,7 @@ private:
     double elapsed_ = 0;
     platform::UtcTime launchTime_;
     Vec2 pointer_{};
+    LogRelease logRelease_;  ///< Before the host, whose start may throw.
     Host host_;
     std::unique_ptr<Display> display_;
 };
