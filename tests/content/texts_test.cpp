@@ -2,7 +2,11 @@
 #include <regex>
 #include <set>
 
+#include "core/popups/popup_manager.h"
+#include "core/preferences.h"
+#include "core/text/language_selection_manager.h"
 #include "core/text/localization_service.h"
+#include "core/utils/linq_utils.h"
 #include "engine/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -15,9 +19,6 @@
 
 namespace Corvella::Scripts {
 namespace {
-
-/// Korean and Japanese, the last two columns, cannot be chosen.
-constexpr int kTranslatedColumns = 7;
 
 /// Every key, with the places that its text has for values.
 std::set<std::string> KeysAndPlaces(const LocalizationService::Table& table) {
@@ -35,9 +36,11 @@ void ExpectGlyphs(const std::string& text) {
 
 void ExpectTranslated(const std::string& english, const Translations& translations) {
     ExpectGlyphs(english);
-    for (const std::string& text : translations.texts | std::views::take(kTranslatedColumns)) {
+    for (const LanguageInfo& language : Languages()) {
+        if (language.column.empty()) continue;
+        const std::string& text = translations.In(language.language);
         // A story row with a single letter counts as having no line.
-        EXPECT_GT(text.size(), 1u) << english;
+        EXPECT_GT(text.size(), 1u) << language.column << ": " << english;
         EXPECT_EQ(std::ranges::count(text, '^'), std::ranges::count(text, '~')) << text;
         ExpectGlyphs(text);
     }
@@ -52,17 +55,51 @@ bool WaitsForTap(StoryStep step) {
 TEST_F(Content, EveryTextIsInEveryLanguageAndInTheFont) {
     OpenMap();
     const auto english = KeysAndPlaces(LocalizationService::GetLocalizationKeyValue());
-    for (const char* language : kLanguages) {
-        LocalizationService::Instance->SetLocalization(language);
-        ASSERT_EQ(LocalizationService::Localization(), language);
+    for (const LanguageInfo& language : Languages()) {
+        LocalizationService::Instance->SetLocalization(std::string(language.table));
+        ASSERT_EQ(LocalizationService::Localization(), language.table);
         const LocalizationService::Table table = LocalizationService::GetLocalizationKeyValue();
         std::vector<std::string> unmatched;
         std::ranges::set_symmetric_difference(english, KeysAndPlaces(table), std::back_inserter(unmatched));
-        EXPECT_EQ(unmatched, std::vector<std::string>{}) << language;
+        EXPECT_EQ(unmatched, std::vector<std::string>{}) << language.table;
         std::ranges::for_each(std::views::values(table), ExpectGlyphs);
     }
     for (const TaskDataModel& task : TaskList::Instance->TaskDataObj)
         ExpectTranslated(task.TaskName, task.translations);
+}
+
+/// Opens the language popup, and gives its tiles.
+std::vector<Ref<Object>> ShowLanguageTiles(Driver& game) {
+    const Ref<Popup> popup = PopupManager::Instance->LanguageSelection->Show();
+    game.Wait(1);
+    return popup->object().Find("Panel/Languages")->Children();
+}
+
+TEST_F(Content, EveryLanguageHasATileInsideThePopupThatChoosesAndMarksIt) {
+    OpenMap();
+    std::vector<Language> chosen;
+    const std::size_t tiles = ShowLanguageTiles(*game).size();
+    for (std::size_t i = 0; i < tiles; ++i) {
+        const Ref<Object> tile = ShowLanguageTiles(*game)[i];
+        const Rect inset = tile->Parent()->WorldRect();
+        EXPECT_EQ(inset.Union(tile->WorldRect()), inset) << tile->Path();
+        const std::string path = tile->Path();
+        Click(path);
+        game->Wait(3);
+        const Language language = chosen.emplace_back(LocalizationService::GetCurrentLanguageSelected());
+        EXPECT_EQ(Prefs().GetString(Pref::kLocalization), InfoOf(language).table) << path;
+        EXPECT_EQ(Saved().PlayerLanguageSelected, NameOf(language)) << path;
+
+        const std::string markOfTile = ShowLanguageTiles(*game)[i]->Path() + "/Mark";
+        std::vector<std::string> marked;
+        for (const Ref<Object>& mark : Scenes::FindComponent<LanguageSelectionManager>()->currentMarks) {
+            if (mark->IsActive()) marked.push_back(mark->Path());
+        }
+        EXPECT_EQ(marked, std::vector{markOfTile});
+    }
+    std::ranges::sort(chosen);
+    EXPECT_EQ(chosen, ValuesOf<Language>());
+    EXPECT_EQ(ValuesOf<Language>(), LinqUtils::ToVector(Languages() | std::views::transform(&LanguageInfo::language)));
 }
 
 TEST_F(Content, ToDoCardsStayEnglish) {

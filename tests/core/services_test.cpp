@@ -149,6 +149,17 @@ TEST_F(Core, ATableGivesEachKeyItsFirstText) {
     EXPECT_EQ(Translate("play"), "Play");
 }
 
+TEST_F(Core, ADeviceInALanguageThatIsNotOfferedGetsTheNearestOneOrEnglish) {
+    StartServices();
+    using enum platform::SystemLanguage;
+    const std::pair<platform::SystemLanguage, std::string_view> kCases[]{
+        {Dutch, "German"}, {Portuguese, "Portuguese"}, {Japanese, "English"}, {Unknown, "English"}};
+    for (const auto& [device, table] : kCases) {
+        LocalizationService::Instance->SetLocalization(device);
+        EXPECT_EQ(Prefs().GetString(Pref::kLocalization), table) << platform::NameOf(device);
+    }
+}
+
 TEST_F(Core, ATemplateWithAnUnknownTextKeyDoesNotLoad) {
     StartServices();
     Resources::Content().OverrideFile("Typo.json", R"({"extends": "Ui/Label", "args": {"key": "plya"}})");
