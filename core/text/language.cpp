@@ -1,6 +1,7 @@
 #include "core/text/language.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <ranges>
 #include <utility>
 
@@ -25,8 +26,9 @@ static_assert(std::ranges::all_of(std::views::iota(0, std::ssize(kLanguages)),
                                   [](int i) { return kLanguages[i].language == static_cast<Language>(i); }),
               "the rows stand in the order of the enumeration");
 
-/// Device languages that the game does not offer, and the offered one that their speakers read most easily.
-constexpr std::pair<SystemLanguage, Language> kNearest[]{{SystemLanguage::Dutch, GERMAN}};
+/// Device languages that the game does not offer, and the offered one that their speakers read most easily. A list,
+/// and not an array, so that it may be left empty.
+constexpr std::initializer_list<std::pair<SystemLanguage, Language>> kNearest{{SystemLanguage::Dutch, GERMAN}};
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include <map>
 #include <ranges>
 #include <regex>
 #include <set>
@@ -34,13 +35,16 @@ void ExpectGlyphs(const std::string& text) {
     }
 }
 
-void ExpectTranslated(const std::string& english, const Translations& translations) {
+/// By the header of a language's column, the English texts that have no line there.
+using Untranslated = std::map<std::string_view, std::vector<std::string>>;
+
+void ExpectTranslated(const std::string& english, const Translations& translations, Untranslated& untranslated) {
     ExpectGlyphs(english);
     for (const LanguageInfo& language : Languages()) {
         if (language.column.empty()) continue;
         const std::string& text = translations.In(language.language);
         // A story row with a single letter counts as having no line.
-        EXPECT_GT(text.size(), 1u) << language.column << ": " << english;
+        if (text.size() <= 1) untranslated[language.column].push_back(english);
         EXPECT_EQ(std::ranges::count(text, '^'), std::ranges::count(text, '~')) << text;
         ExpectGlyphs(text);
     }
@@ -64,8 +68,10 @@ TEST_F(Content, EveryTextIsInEveryLanguageAndInTheFont) {
         EXPECT_EQ(unmatched, std::vector<std::string>{}) << language.table;
         std::ranges::for_each(std::views::values(table), ExpectGlyphs);
     }
+    Untranslated untranslated;
     for (const TaskDataModel& task : TaskList::Instance->TaskDataObj)
-        ExpectTranslated(task.TaskName, task.translations);
+        ExpectTranslated(task.TaskName, task.translations, untranslated);
+    EXPECT_EQ(untranslated, Untranslated{});
 }
 
 /// Opens the language popup, and gives its tiles.
@@ -77,7 +83,7 @@ std::vector<Ref<Object>> ShowLanguageTiles(Driver& game) {
 
 TEST_F(Content, EveryLanguageHasATileInsideThePopupThatChoosesAndMarksIt) {
     OpenMap();
-    std::vector<Language> chosen;
+    std::vector<std::string_view> chosen;
     const std::size_t tiles = ShowLanguageTiles(*game).size();
     for (std::size_t i = 0; i < tiles; ++i) {
         const Ref<Object> tile = ShowLanguageTiles(*game)[i];
@@ -86,7 +92,8 @@ TEST_F(Content, EveryLanguageHasATileInsideThePopupThatChoosesAndMarksIt) {
         const std::string path = tile->Path();
         Click(path);
         game->Wait(3);
-        const Language language = chosen.emplace_back(LocalizationService::GetCurrentLanguageSelected());
+        const Language language = LocalizationService::GetCurrentLanguageSelected();
+        chosen.push_back(NameOf(language));
         EXPECT_EQ(Prefs().GetString(Pref::kLocalization), InfoOf(language).table) << path;
         EXPECT_EQ(Saved().PlayerLanguageSelected, NameOf(language)) << path;
 
@@ -97,9 +104,14 @@ TEST_F(Content, EveryLanguageHasATileInsideThePopupThatChoosesAndMarksIt) {
         }
         EXPECT_EQ(marked, std::vector{markOfTile});
     }
+    const auto names = [](auto languages) {
+        return LinqUtils::ToVector(languages | std::views::transform(NameOf<Language>));
+    };
+    std::vector<std::string_view> offered = names(ValuesOf<Language>());
+    EXPECT_EQ(offered, names(Languages() | std::views::transform(&LanguageInfo::language)));
     std::ranges::sort(chosen);
-    EXPECT_EQ(chosen, ValuesOf<Language>());
-    EXPECT_EQ(ValuesOf<Language>(), LinqUtils::ToVector(Languages() | std::views::transform(&LanguageInfo::language)));
+    std::ranges::sort(offered);
+    EXPECT_EQ(chosen, offered);
 }
 
 TEST_F(Content, ToDoCardsStayEnglish) {
@@ -113,6 +125,7 @@ TEST_F(Content, ToDoCardsStayEnglish) {
 
 TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
     OpenMap();
+    Untranslated untranslated;
     for (const std::vector<ConversationData>& rows : Conversations()) {
         SCOPED_TRACE(fmt::format("conversation {}", rows.front().ConversationIndex));
         EXPECT_EQ(rows.front().NextStep, StoryStep::START);
@@ -123,7 +136,7 @@ TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
             if (WaitsForTap(row.NextStep) && !handedOver) {
                 EXPECT_GT(row.ConversationText.size(), 1u);
                 EXPECT_NE(CharacterNamed(row.CharacterRole), StoryCharacter::Unknown) << row.ConversationText;
-                ExpectTranslated(row.ConversationText, row.translations);
+                ExpectTranslated(row.ConversationText, row.translations, untranslated);
             } else {
                 EXPECT_EQ(row.ConversationText, "");
                 EXPECT_EQ(row.translations.texts, Translations().texts);
@@ -131,6 +144,7 @@ TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
             handedOver |= row.NextStep == StoryStep::PREVIEW;
         }
     }
+    EXPECT_EQ(untranslated, Untranslated{});
 }
 
 }  // namespace

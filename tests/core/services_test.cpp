@@ -137,7 +137,7 @@ TEST_F(Core, CsvLinesSplitAtCommasOutsideQuotes) {
 TEST_F(Core, ATableGivesEachKeyItsFirstText) {
     StartServices();
     Resources::Content().OverrideFile("Localization/German.csv", "Key,Text\nlate,,drei\n,ohne\ntwice,a\\nb,c\n");
-    LocalizationService::Instance->SetLocalization(platform::SystemLanguage::Dutch);
+    LocalizationService::Instance->SetLocalization(Language::GERMAN);
     ExpectError("Key twice already exist");
     EXPECT_EQ(Translate("late"), "drei");
     EXPECT_EQ(ParceNewLine(Translate("twice")), "a\nb");
