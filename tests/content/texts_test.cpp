@@ -87,9 +87,9 @@ TEST_F(Content, EveryLanguageHasATileInsideThePopupThatChoosesAndMarksIt) {
     const std::size_t tiles = ShowLanguageTiles(*game).size();
     for (std::size_t i = 0; i < tiles; ++i) {
         const Ref<Object> tile = ShowLanguageTiles(*game)[i];
-        const Rect inset = tile->Parent()->WorldRect();
-        EXPECT_EQ(inset.Union(tile->WorldRect()), inset) << tile->Path();
         const std::string path = tile->Path();
+        const Rect inset = tile->Parent()->WorldRect();
+        EXPECT_EQ(inset.Union(tile->WorldRect()), inset) << path;
         Click(path);
         game->Wait(3);
         const Language language = LocalizationService::GetCurrentLanguageSelected();
