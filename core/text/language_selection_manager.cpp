@@ -4,7 +4,6 @@
 #include "core/game_manager.h"
 #include "core/sound/sound_base.h"
 #include "core/text/localization_service.h"
-#include "core/utils/linq_utils.h"
 #include "engine/data/type.h"
 
 namespace Corvella::Scripts {
@@ -21,15 +20,13 @@ void LanguageSelectionManager::OnStart() {
     for (int i = 0; i < std::ssize(currentMarks); ++i) currentMarks[i]->SetActive(i == current);
 }
 
-void LanguageSelectionManager::LanguageButtonClicked(int ID) {
+void LanguageSelectionManager::LanguageButtonClicked(Language language) {
     PlaySound(Sound::ButtonClick);
-    SetLocalizationLangauge(ID);
+    SetLocalizationLangauge(language);
 }
 
-void LanguageSelectionManager::SetLocalizationLangauge(int LanguageID) {
-    using enum platform::SystemLanguage;
-    constexpr std::array kByButton{English, English, Russian, French, Spanish, German, Portuguese, Indonesian, Italian};
-    LocalizationService::Instance->ChooseLanguage(LinqUtils::ElementAtOrDefault(kByButton, LanguageID));
+void LanguageSelectionManager::SetLocalizationLangauge(Language language) {
+    LocalizationService::Instance->ChooseLanguage(language);
     SceneLoadingManager::Instance->LoadScene(GameManager::MAP_SCENE);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/popup.h"
+#include "core/text/language.h"
 
 namespace Corvella::Scripts {
 
@@ -9,9 +10,10 @@ class LanguageSelectionManager : public Popup {
 public:
     static void Describe(Type<LanguageSelectionManager>& type);
 
-    void LanguageButtonClicked(int ID);
+    /// A tile passes its language by the enumerator's name.
+    void LanguageButtonClicked(Language language);
     /// Loads the map again, so that the tasks and the story change language too.
-    void SetLocalizationLangauge(int LanguageID);
+    void SetLocalizationLangauge(Language language);
     void CloseButtonClicked() { Hide(); }
 
     void OnStart() override;

@@ -10,35 +10,7 @@
 namespace Corvella::Scripts {
 namespace {
 
-using platform::SystemLanguage;
 using Table = LocalizationService::Table;
-
-struct LanguageNames {
-    std::string_view table;
-    std::string_view ownNameKey;
-};
-
-/// In the order of `Language`.
-constexpr LanguageNames kLanguages[]{
-    {"English", "english"}, {"French", "french"},     {"German", "german"},         {"Spanish", "spanish"},
-    {"Russian", "russian"}, {"Indonesian", "bahasa"}, {"Portuguese", "portuguese"}, {"Italian", "italian"},
-    {"Korean", "korean"},   {"Japanese", "japanese"},
-};
-
-const LanguageNames& NamesOf(Language language) {
-    const LanguageNames* names = LinqUtils::TryGetElement(kLanguages, static_cast<int>(language));
-    return names ? *names : kLanguages[0];
-}
-
-Language LanguageFor(SystemLanguage device) {
-    static const std::map<SystemLanguage, Language> kOffered{
-        {SystemLanguage::Italian, Language::ITALIAN}, {SystemLanguage::Indonesian, Language::INDONESIAN},
-        {SystemLanguage::Russian, Language::RUSSIAN}, {SystemLanguage::Portuguese, Language::PORTUGUESE},
-        {SystemLanguage::Spanish, Language::SPANISH}, {SystemLanguage::German, Language::GERMAN},
-        {SystemLanguage::Dutch, Language::GERMAN},    {SystemLanguage::French, Language::FRENCH},
-    };
-    return kOffered.contains(device) ? kOffered.at(device) : Language::ENGLISH;
-}
 
 std::optional<Table> LoadTable(const std::string& language) {
     const auto text = Resources::Table(LocalizationService::LocalizationPath + language);
@@ -79,12 +51,12 @@ void LocalizationService::SetLocalization(const std::string& name) {
     SafetyAction::SafeInvoke(std::cref(OnChangeLocalization));
 }
 
-void LocalizationService::SetLocalization(SystemLanguage language) {
-    Prefs().SetString(Pref::kLocalization, GetLanguageString(LanguageFor(language)));
+void LocalizationService::SetLocalization(Language language) {
+    Prefs().SetString(Pref::kLocalization, GetLanguageString(language));
     Initialize();
 }
 
-void LocalizationService::ChooseLanguage(SystemLanguage language) {
+void LocalizationService::ChooseLanguage(Language language) {
     SetLocalization(language);
     Record().SetPlayerLanguageSelected(std::string(NameOf(GetCurrentLanguageSelected())));
 }
@@ -94,14 +66,14 @@ std::string LocalizationService::GetLocalization() {
 }
 
 Language LocalizationService::GetCurrentLanguageSelected() {
-    const auto names = std::ranges::find(kLanguages, _localization, &LanguageNames::table);
-    return names == std::end(kLanguages) ? Language::ENGLISH : static_cast<Language>(names - kLanguages);
+    const auto row = std::ranges::find(Languages(), _localization, &LanguageInfo::table);
+    return row == Languages().end() ? Language::ENGLISH : row->language;
 }
 
-std::string LocalizationService::GetLanguageString(Language language) { return std::string(NamesOf(language).table); }
+std::string LocalizationService::GetLanguageString(Language language) { return std::string(InfoOf(language).table); }
 
 std::string LocalizationService::GetLocalizedStringOfLanguageSelected() const {
-    return GetTextByKey(NamesOf(GetCurrentLanguageSelected()).ownNameKey);
+    return GetTextByKey(InfoOf(GetCurrentLanguageSelected()).nameKey);
 }
 
 std::vector<std::string> LocalizationService::GetLocalizationKeys() { return KeysOf(GetLocalizationKeyValue()); }

@@ -26,10 +26,13 @@ public:
     static const std::string& Localization() { return _localization; }
     /// Makes a language current by its name, without storing the choice.
     void SetLocalization(const std::string& name);
+    /// Stores a language, and makes it current.
+    void SetLocalization(Language language);
     /// Stores the language that suits a device's, and makes it current.
-    void SetLocalization(platform::SystemLanguage language);
+    void SetLocalization(platform::SystemLanguage device) { SetLocalization(LanguageFor(device)); }
     /// The same, and the player's record gets the choice too.
-    void ChooseLanguage(platform::SystemLanguage language);
+    void ChooseLanguage(Language language);
+    void ChooseLanguage(platform::SystemLanguage device) { ChooseLanguage(LanguageFor(device)); }
     /// Makes the stored choice current.
     void Initialize() { SetLocalization(GetLocalization()); }
     void LoadDefault() { SetLocalization(DefaultLocalizationName); }

@@ -11,14 +11,15 @@
 namespace Corvella::Scripts {
 namespace {
 
-constexpr std::size_t kFirstTranslation = 9;
+/// The columns before the translations.
+constexpr std::size_t kFixedColumns = 9;
 constexpr std::array kTables{
     "A1_LIVINGROOM",     "A2_KITCHEN",          "A3_BEDROOM",    "A4_OFFICEDESK",  "A5_KIDSROOM",
     "A6_CAFE",           "A7_BATHROOM",         "A8_LUXURYROOM", "A9_PARTYLOUNGE", "A10_PRIVATEPOOL",
     "A11_BOUTIQUESTORE", "A12_GARAGE_ROCKBAND", "A13_BEACHSPA",  "A14_ROOFTOP",    "A15_WEDDINGVENUE",
 };
 
-ConversationData ParseRow(const TableRow& cells) {
+ConversationData ParseRow(const TableRow& cells, const TranslationColumns& translations) {
     return {.ConversationIndex = NumberIn(cells[0]),
             .ActivityIndex = NumberIn(cells[1]),
             .ConversationText = cells[2],
@@ -28,7 +29,7 @@ ConversationData ParseRow(const TableRow& cells) {
             .Value1 = IntegerIn(cells[6]),
             .Value2 = IntegerIn(cells[7]),
             .VoiceOver = cells[8],
-            .translations = Translations::From(cells, kFirstTranslation)};
+            .translations = translations.Of(cells)};
 }
 
 }  // namespace
@@ -51,8 +52,9 @@ void LoadConversations::LoadResourceText(float index) {
     if (name.empty()) return;
     AnalyticsManager::LogBreadCrumbMessage(fmt::format("LOAD_RESOURCEFILE_START_{}", index));
     const std::string table = ReadTable("Stories/" + name);
-    for (const TableRow& cells : SplitTable(name, table, kFirstTranslation + Translations::kColumns)) {
-        CdataList.push_back(ParseRow(cells));
+    const TranslationColumns translations(HeaderOf(table));
+    for (const TableRow& cells : SplitTable(name, table, kFixedColumns)) {
+        CdataList.push_back(ParseRow(cells, translations));
     }
     AnalyticsManager::LogBreadCrumbMessage(fmt::format("LOAD_RESOURCEFILE_END_{}", index));
 }

@@ -23,8 +23,11 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 }  // namespace
 
+TableRow HeaderOf(std::string_view text) { return Split(text.substr(0, text.find('\n')), ','); }
+
 std::vector<TableRow> SplitTable(std::string_view name, std::string_view text, std::size_t columns) {
     const std::vector<std::string> lines = Split(text, '\n');
+    columns = std::max(columns, HeaderOf(text).size());
     std::vector<TableRow> rows;
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
@@ -53,19 +56,32 @@ float NumberIn(std::string_view cell) {
     return isWhole && std::abs(number) < 1e9f ? number : 0;
 }
 
-Translations Translations::From(const TableRow& row, std::size_t firstColumn) {
-    Translations translations;
-    std::copy_n(row.begin() + firstColumn, kColumns, translations.texts.begin());
-    return translations;
+const std::string& Translations::In(Language language) const {
+    static const std::string kNone;
+    const auto text = texts.find(language);
+    return text == texts.end() ? kNone : text->second;
 }
 
 const std::string& Translations::InCurrentLanguage(const std::string& english) const {
-    using enum Language;
-    static constexpr std::array kOrder{FRENCH,     GERMAN,  SPANISH, RUSSIAN, PORTUGUESE,
-                                       INDONESIAN, ITALIAN, KOREAN,  JAPANESE};
-    const std::size_t column =
-        std::ranges::find(kOrder, LocalizationService::GetCurrentLanguageSelected()) - kOrder.begin();
-    return column < kColumns && !texts[column].empty() ? texts[column] : english;
+    const std::string& text = In(LocalizationService::GetCurrentLanguageSelected());
+    return text.empty() ? english : text;
+}
+
+TranslationColumns::TranslationColumns(const TableRow& header) {
+    for (const LanguageInfo& language : Languages()) {
+        const auto column = std::ranges::find(header, language.column);
+        if (!language.column.empty() && column != header.end()) {
+            cells_.emplace_back(column - header.begin(), language.language);
+        }
+    }
+}
+
+Translations TranslationColumns::Of(const TableRow& row) const {
+    Translations translations;
+    for (const auto& [cell, language] : cells_) {
+        if (cell < row.size() && !row[cell].empty()) translations.texts.emplace(language, row[cell]);
+    }
+    return translations;
 }
 
 }  // namespace Corvella::Scripts

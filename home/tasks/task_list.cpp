@@ -9,17 +9,18 @@ namespace Corvella::Scripts {
 namespace {
 
 constexpr char kTable[] = "TasksFile";
-constexpr std::size_t kFirstTranslation = 6;
+/// The columns before the translations.
+constexpr std::size_t kFixedColumns = 6;
 constexpr int kNoSubArea = -1;
 
-TaskDataModel ParseRow(const TableRow& cells) {
+TaskDataModel ParseRow(const TableRow& cells, const TranslationColumns& translations) {
     return {.TaskID = static_cast<Tasks::TaskID>(IntegerIn(cells[0])),
             .TaskName = cells[1],
             .Area = static_cast<AREAS>(IntegerIn(cells[2])),
             .SubArea = IntegerIn(cells[3]),
             .UnlockTaskDependency = IntegerIn(cells[4]),
             .RequiredStars = IntegerIn(cells[5]),
-            .translations = Translations::From(cells, kFirstTranslation)};
+            .translations = translations.Of(cells)};
 }
 
 }  // namespace
@@ -31,8 +32,9 @@ void TaskList::OnCreate() {
 void TaskList::Parse(std::string_view table) {
     TaskDataObj.clear();
     ListStartIndex.clear();
-    for (const TableRow& cells : SplitTable(kTable, table, kFirstTranslation + Translations::kColumns)) {
-        const TaskDataModel& row = TaskDataObj.emplace_back(ParseRow(cells));
+    const TranslationColumns translations(HeaderOf(table));
+    for (const TableRow& cells : SplitTable(kTable, table, kFixedColumns)) {
+        const TaskDataModel& row = TaskDataObj.emplace_back(ParseRow(cells, translations));
         if (static_cast<int>(row.Area) == std::ssize(ListStartIndex) + 1) {
             ListStartIndex.push_back(static_cast<int>(TaskDataObj.size()) - 1);
         }

@@ -11,9 +11,6 @@ class MyAreaController;
 /// Goes through everything that the game ships, on a map with nothing going on.
 class Content : public GameTest {
 protected:
-    static constexpr std::array kLanguages{"English", "French",     "German",     "Spanish",
-                                           "Russian", "Portuguese", "Indonesian", "Italian"};
-
     void OpenMap();
     /// Puts an area on the map, from the file host's bundle when it is not built in.
     Ref<MyAreaController> ShowArea(AREAS area);

@@ -155,8 +155,8 @@ void ExpectTutorialsFit() {
 class TextFit : public Content {
 protected:
     static void InEveryLanguage(const std::function<void()>& check) {
-        for (const char* language : kLanguages) {
-            LocalizationService::Instance->SetLocalization(language);
+        for (const LanguageInfo& language : Languages()) {
+            LocalizationService::Instance->SetLocalization(std::string(language.table));
             check();
         }
     }

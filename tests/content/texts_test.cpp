@@ -1,8 +1,13 @@
+#include <map>
 #include <ranges>
 #include <regex>
 #include <set>
 
+#include "core/popups/popup_manager.h"
+#include "core/preferences.h"
+#include "core/text/language_selection_manager.h"
 #include "core/text/localization_service.h"
+#include "core/utils/linq_utils.h"
 #include "engine/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -15,9 +20,6 @@
 
 namespace Corvella::Scripts {
 namespace {
-
-/// Korean and Japanese, the last two columns, cannot be chosen.
-constexpr int kTranslatedColumns = 7;
 
 /// Every key, with the places that its text has for values.
 std::set<std::string> KeysAndPlaces(const LocalizationService::Table& table) {
@@ -33,11 +35,16 @@ void ExpectGlyphs(const std::string& text) {
     }
 }
 
-void ExpectTranslated(const std::string& english, const Translations& translations) {
+/// By the header of a language's column, the English texts that have no line there.
+using Untranslated = std::map<std::string_view, std::vector<std::string>>;
+
+void ExpectTranslated(const std::string& english, const Translations& translations, Untranslated& untranslated) {
     ExpectGlyphs(english);
-    for (const std::string& text : translations.texts | std::views::take(kTranslatedColumns)) {
+    for (const LanguageInfo& language : Languages()) {
+        if (language.column.empty()) continue;
+        const std::string& text = translations.In(language.language);
         // A story row with a single letter counts as having no line.
-        EXPECT_GT(text.size(), 1u) << english;
+        if (text.size() <= 1) untranslated[language.column].push_back(english);
         EXPECT_EQ(std::ranges::count(text, '^'), std::ranges::count(text, '~')) << text;
         ExpectGlyphs(text);
     }
@@ -52,17 +59,59 @@ bool WaitsForTap(StoryStep step) {
 TEST_F(Content, EveryTextIsInEveryLanguageAndInTheFont) {
     OpenMap();
     const auto english = KeysAndPlaces(LocalizationService::GetLocalizationKeyValue());
-    for (const char* language : kLanguages) {
-        LocalizationService::Instance->SetLocalization(language);
-        ASSERT_EQ(LocalizationService::Localization(), language);
+    for (const LanguageInfo& language : Languages()) {
+        LocalizationService::Instance->SetLocalization(std::string(language.table));
+        ASSERT_EQ(LocalizationService::Localization(), language.table);
         const LocalizationService::Table table = LocalizationService::GetLocalizationKeyValue();
         std::vector<std::string> unmatched;
         std::ranges::set_symmetric_difference(english, KeysAndPlaces(table), std::back_inserter(unmatched));
-        EXPECT_EQ(unmatched, std::vector<std::string>{}) << language;
+        EXPECT_EQ(unmatched, std::vector<std::string>{}) << language.table;
         std::ranges::for_each(std::views::values(table), ExpectGlyphs);
     }
+    Untranslated untranslated;
     for (const TaskDataModel& task : TaskList::Instance->TaskDataObj)
-        ExpectTranslated(task.TaskName, task.translations);
+        ExpectTranslated(task.TaskName, task.translations, untranslated);
+    EXPECT_EQ(untranslated, Untranslated{});
+}
+
+/// Opens the language popup, and gives its tiles.
+std::vector<Ref<Object>> ShowLanguageTiles(Driver& game) {
+    const Ref<Popup> popup = PopupManager::Instance->LanguageSelection->Show();
+    game.Wait(1);
+    return popup->object().Find("Panel/Languages")->Children();
+}
+
+TEST_F(Content, EveryLanguageHasATileInsideThePopupThatChoosesAndMarksIt) {
+    OpenMap();
+    std::vector<std::string_view> chosen;
+    const std::size_t tiles = ShowLanguageTiles(*game).size();
+    for (std::size_t i = 0; i < tiles; ++i) {
+        const Ref<Object> tile = ShowLanguageTiles(*game)[i];
+        const std::string path = tile->Path();
+        const Rect inset = tile->Parent()->WorldRect();
+        EXPECT_EQ(inset.Union(tile->WorldRect()), inset) << path;
+        Click(path);
+        game->Wait(3);
+        const Language language = LocalizationService::GetCurrentLanguageSelected();
+        chosen.push_back(NameOf(language));
+        EXPECT_EQ(Prefs().GetString(Pref::kLocalization), InfoOf(language).table) << path;
+        EXPECT_EQ(Saved().PlayerLanguageSelected, NameOf(language)) << path;
+
+        const std::string markOfTile = ShowLanguageTiles(*game)[i]->Path() + "/Mark";
+        std::vector<std::string> marked;
+        for (const Ref<Object>& mark : Scenes::FindComponent<LanguageSelectionManager>()->currentMarks) {
+            if (mark->IsActive()) marked.push_back(mark->Path());
+        }
+        EXPECT_EQ(marked, std::vector{markOfTile});
+    }
+    const auto names = [](auto languages) {
+        return LinqUtils::ToVector(languages | std::views::transform(NameOf<Language>));
+    };
+    std::vector<std::string_view> offered = names(ValuesOf<Language>());
+    EXPECT_EQ(offered, names(Languages() | std::views::transform(&LanguageInfo::language)));
+    std::ranges::sort(chosen);
+    std::ranges::sort(offered);
+    EXPECT_EQ(chosen, offered);
 }
 
 TEST_F(Content, ToDoCardsStayEnglish) {
@@ -76,6 +125,7 @@ TEST_F(Content, ToDoCardsStayEnglish) {
 
 TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
     OpenMap();
+    Untranslated untranslated;
     for (const std::vector<ConversationData>& rows : Conversations()) {
         SCOPED_TRACE(fmt::format("conversation {}", rows.front().ConversationIndex));
         EXPECT_EQ(rows.front().NextStep, StoryStep::START);
@@ -86,7 +136,7 @@ TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
             if (WaitsForTap(row.NextStep) && !handedOver) {
                 EXPECT_GT(row.ConversationText.size(), 1u);
                 EXPECT_NE(CharacterNamed(row.CharacterRole), StoryCharacter::Unknown) << row.ConversationText;
-                ExpectTranslated(row.ConversationText, row.translations);
+                ExpectTranslated(row.ConversationText, row.translations, untranslated);
             } else {
                 EXPECT_EQ(row.ConversationText, "");
                 EXPECT_EQ(row.translations.texts, Translations().texts);
@@ -94,6 +144,7 @@ TEST_F(Content, NoStoryGetsStuckInAnyLanguage) {
             handedOver |= row.NextStep == StoryStep::PREVIEW;
         }
     }
+    EXPECT_EQ(untranslated, Untranslated{});
 }
 
 }  // namespace

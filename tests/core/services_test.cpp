@@ -137,7 +137,7 @@ TEST_F(Core, CsvLinesSplitAtCommasOutsideQuotes) {
 TEST_F(Core, ATableGivesEachKeyItsFirstText) {
     StartServices();
     Resources::Content().OverrideFile("Localization/German.csv", "Key,Text\nlate,,drei\n,ohne\ntwice,a\\nb,c\n");
-    LocalizationService::Instance->SetLocalization(platform::SystemLanguage::Dutch);
+    LocalizationService::Instance->SetLocalization(Language::GERMAN);
     ExpectError("Key twice already exist");
     EXPECT_EQ(Translate("late"), "drei");
     EXPECT_EQ(ParceNewLine(Translate("twice")), "a\nb");
@@ -147,6 +147,17 @@ TEST_F(Core, ATableGivesEachKeyItsFirstText) {
     LocalizationService::Instance->SetLocalization("Korean");
     EXPECT_EQ(LocalizationService::Localization(), "English");
     EXPECT_EQ(Translate("play"), "Play");
+}
+
+TEST_F(Core, ADeviceInALanguageThatIsNotOfferedGetsTheNearestOneOrEnglish) {
+    StartServices();
+    using enum platform::SystemLanguage;
+    const std::pair<platform::SystemLanguage, std::string_view> kCases[]{
+        {Dutch, "German"}, {Portuguese, "Portuguese"}, {Japanese, "English"}, {Unknown, "English"}};
+    for (const auto& [device, table] : kCases) {
+        LocalizationService::Instance->SetLocalization(device);
+        EXPECT_EQ(Prefs().GetString(Pref::kLocalization), table) << platform::NameOf(device);
+    }
 }
 
 TEST_F(Core, ATemplateWithAnUnknownTextKeyDoesNotLoad) {
