@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "core/settings/game_settings.h"
 #include "engine/data/type.h"
@@ -32,51 +33,40 @@ int LastLevel() {
 auto Batches(int size) { return testing::Range(1, LastLevel() + 1, size); }
 int BatchEnd(int first, int size) { return std::min(first + size, LastLevel() + 1); }
 
-/// The level at which each kind of piece is first seen.
-const std::map<std::string, int> kTaughtAt{
-    {"Item", 1},
-    {"BallItemNoncolor", 1},
-    {"Crate", 4},
-    {"GlassSquare", 11},
-    {"Aquarium", 21},
-    {"BallColored", 31},
-    {"Ingredient", 41},
-    {"TableLamp", 51},
-    {"Leaves", 61},
-    {"BoxColored", 71},
-    {"FishPond", 81},
-    {"IngredientBig", 91},
-    {"CanStack", 101},
-    {"Flower", 121},
-    {"Plank", 131},
-    {"Cage", 141},
-    {"BirdCage", 161},
-    {"RingBox", 181},
-    {"BottlesBox", 201},
-    {"JellySpreading", 221},
-    {"Pot", 241},
-    {"Bricks", 261},
-    {"Stone", 281},
-    {"DuckBubble", 321},
-    {"Honey", 351},
-    {"Vault", 401},
-    {"LightingSeries", 451},
-    {"BottlesBoxSingle", 501},
-    {"BalloonPump", 551},
-    {"FighterJet", 601},
-    {"HandwashBubbles", 651},
-    {"CatCollect", 701},
-    {"IceBreak", 751},
-    {"BirdHouse", 801},
-    {"ButterFly", 851},
-    {"ParcelBox", 901},
+/// A kind of piece, as a row of the table in content/Blocks/README.md gives it.
+struct Taught {
+    int level;       ///< The first that shows it.
+    bool cageRuled;  ///< Whether it has rules of its own under a cage.
 };
 
-/// The kinds whose rules say what becomes of them under a cage.
-const std::set<std::string> kCageRuled{
-    "BallColored", "Ingredient", "TableLamp", "BoxColored", "IngredientBig", "Flower",    "RingBox",   "Pot",
-    "Stone",       "Honey",      "Vault",     "CatCollect", "IceBreak",      "BirdHouse", "ButterFly", "ParcelBox",
-};
+/// The table's rows by template, and the plain tile that a designer places, which the first level shows. Like the last
+/// level, it is read from the file, because the teaching levels below are laid out before the tests start.
+const std::map<std::string, Taught>& Pieces() {
+    static const std::map<std::string, Taught> pieces = [] {
+        std::map<std::string, Taught> rows{{"Item", {1, false}}};
+        std::ifstream table(platform::InstallPaths::Content() + "/Blocks/README.md");
+        for (std::string line; std::getline(table, line);) {
+            if (!line.starts_with("| `")) continue;
+            std::vector<std::string> cells;
+            std::istringstream row(line.substr(1));
+            for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell);
+            const std::string name = cells.at(0).substr(2, cells[0].find('`', 2) - 2);
+            rows[name] = {std::stoi(cells.at(1)), cells.at(4).find_first_not_of(' ') != std::string::npos};
+        }
+        return rows;
+    }();
+    return pieces;
+}
+
+/// The level at which each kind of piece is first seen.
+const std::map<std::string, int>& TaughtAt() {
+    static const std::map<std::string, int> levels = [] {
+        std::map<std::string, int> firstLevels;
+        for (const auto& [kind, taught] : Pieces()) firstLevels[kind] = taught.level;
+        return firstLevels;
+    }();
+    return levels;
+}
 
 /// The mean win rate aimed at over each stretch of levels, in percent.
 struct Stretch {
@@ -130,7 +120,11 @@ TEST_F(Levels, AllAreSoundDistinctAndUseOnlyWhatHasBeenTaught) {
             }
         }
     }
-    EXPECT_THAT(firstSeen, testing::IsSupersetOf(kTaughtAt));
+    EXPECT_THAT(firstSeen, testing::IsSupersetOf(TaughtAt()));
+    for (const auto& [kind, level] : firstSeen) {
+        const bool isTarget = Resources::Exists("Targets/" + kind);
+        EXPECT_TRUE(!isTarget || TaughtAt().contains(kind)) << kind << " has no row in content/Blocks/README.md";
+    }
 }
 
 TEST_F(Levels, EveryKindWithARuleUnderACageIsCagedInThreeLevels) {
@@ -144,7 +138,11 @@ TEST_F(Levels, EveryKindWithARuleUnderACageIsCagedInThreeLevels) {
         }
         for (const std::string& kind : caged) ++cagedLevels[kind];
     }
-    for (const std::string& kind : kCageRuled) EXPECT_GE(cagedLevels[kind], 3) << kind;
+    for (const auto& [kind, taught] : Pieces()) {
+        if (taught.cageRuled) {
+            EXPECT_GE(cagedLevels[kind], 3) << kind;
+        }
+    }
 }
 
 /// The win rate that the reference player reached when the level was tuned, in percent.
@@ -202,7 +200,7 @@ TEST_P(TeachingLevel, StaysSoundUnderRandomPlay) {
     PlayAtRandom(GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Every, TeachingLevel, testing::ValuesIn(kTaughtAt),
+INSTANTIATE_TEST_SUITE_P(Every, TeachingLevel, testing::ValuesIn(TaughtAt()),
                          [](const auto& row) { return row.param.first; });
 
 constexpr int kBoardsInBatch = 100;
