@@ -77,7 +77,7 @@ TEST_F(StartUp, ALevelThatIsNotThereStopsTheLaunchAndSaysWhich) {
     configure = [](DriverOptions& options) { options.level = 99999; };
     EXPECT_THAT([this] { Launch(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("There is no level 99999")));
-    Log::Info("The log goes on without the game that could not start.");
+    Log::Error("A line logged after a launch that failed goes to the terminal.");
 }
 
 }  // namespace
