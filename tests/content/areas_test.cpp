@@ -11,6 +11,7 @@
 #include "home/decoration/decoration_item_controller.h"
 #include "home/icons/task_icon_ui_manager.h"
 #include "home/icons/task_icons_manager.h"
+#include "home/story/conversation_manager.h"
 #include "home/tasks/task_list.h"
 #include "tests/content/content_test.h"
 
@@ -92,6 +93,20 @@ TEST_F(Content, EveryAreaHasACardInTheGameOrOnTheHost) {
             EXPECT_TRUE(AreaInformation::Instance->GetAreaImage(number)) << number;
         }
     }
+}
+
+TEST_F(Content, EveryAreaHasATitleAndAnOpeningStory) {
+    OpenMap();
+    for (const AREAS area : ValuesOf<AREAS>() | std::views::drop(1)) {
+        EXPECT_FALSE(AreaInformation::GetAreaName(static_cast<int>(area)).empty()) << NameOf(area);
+        const int opening = ConversationManager::GetAreaStartConversationIndex(area);
+        EXPECT_FALSE(LoadConversations::Instance->GetConversationText(opening).empty()) << NameOf(area);
+    }
+}
+
+TEST_F(Content, AnAreaFollowsTheLastOneThatIsPlayedToBeAnnounced) {
+    Launch("");
+    EXPECT_GT(LastArea(), static_cast<AREAS>(GameSettings::Load().AreaCount));
 }
 
 TEST_F(Content, IconsNeverOverlapOnAnyScreen) {
