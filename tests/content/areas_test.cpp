@@ -74,6 +74,8 @@ TEST_F(Content, EveryAreaHasAllThatItsTasksAndStoriesShow) {
         EXPECT_FALSE(area->OldItems.empty());
         EXPECT_TRUE(area->BluePrintImage);
         EXPECT_EQ(Distinct(area->ClientExpressions), 8u);
+        const int opening = ConversationManager::GetAreaStartConversationIndex(id);
+        EXPECT_FALSE(LoadConversations::Instance->GetConversationText(opening).empty());
         for (const TaskDataModel& task : TaskList::Instance->TaskDataObj) {
             if (task.Area != id) continue;
             SCOPED_TRACE(NameOf(task.TaskID));
@@ -83,30 +85,22 @@ TEST_F(Content, EveryAreaHasAllThatItsTasksAndStoriesShow) {
     }
 }
 
-TEST_F(Content, EveryAreaHasACardInTheGameOrOnTheHost) {
+TEST_F(Content, EveryAreaHasATitleAndACardInTheGameOrOnTheHost) {
     OpenMap();
-    for (const AREAS area : ValuesOf<AREAS>()) {
+    for (const AREAS area : ValuesOf<AREAS>() | std::views::drop(1)) {
         const int number = static_cast<int>(area);
+        EXPECT_FALSE(AreaInformation::GetAreaName(number).empty()) << number;
         if (number > GameSettings::Load().AreaCardsInTheBuild) {
             EXPECT_TRUE(std::filesystem::exists(Hosted(GameAssetsUrl::Instance->GetAreaCardImageUrl(area)))) << number;
-        } else if (area != AREAS::NONE) {
+        } else {
             EXPECT_TRUE(AreaInformation::Instance->GetAreaImage(number)) << number;
         }
     }
 }
 
-TEST_F(Content, EveryAreaHasATitleAndAnOpeningStory) {
-    OpenMap();
-    for (const AREAS area : ValuesOf<AREAS>() | std::views::drop(1)) {
-        EXPECT_FALSE(AreaInformation::GetAreaName(static_cast<int>(area)).empty()) << NameOf(area);
-        const int opening = ConversationManager::GetAreaStartConversationIndex(area);
-        EXPECT_FALSE(LoadConversations::Instance->GetConversationText(opening).empty()) << NameOf(area);
-    }
-}
-
 TEST_F(Content, AnAreaFollowsTheLastOneThatIsPlayedToBeAnnounced) {
     Launch("");
-    EXPECT_GT(LastArea(), static_cast<AREAS>(GameSettings::Load().AreaCount));
+    EXPECT_GT(static_cast<int>(LastArea()), GameSettings::Load().AreaCount) << "AREAS holds no area to announce";
 }
 
 TEST_F(Content, IconsNeverOverlapOnAnyScreen) {
