@@ -403,7 +403,9 @@ TEST_F(AreaDownloads, TheBackKeyClosesOneThingAtATimeFromTheFront) {
 
 TEST_F(AreaDownloads, EveryHostedBundleIsValid) {
     Launch("");
-    for (int area = GameSettings::Load().StartBundleID; area <= GameSettings::Load().EndBundleID; ++area) {
+    const GameSettings& settings = GameSettings::Load();
+    EXPECT_GE(settings.EndBundleID, settings.AreaCount) << "the last areas would never be offered for download";
+    for (int area = settings.StartBundleID; area <= settings.AreaCount; ++area) {
         const std::string path = fmt::format("{}/hollivar/android/areas/{}/a{}", platform::InstallPaths::Host(),
                                              AssetBundleController::GetAssetBundleVersion(area), area);
         EXPECT_NO_THROW(AreaBundle(Services().files->Read(path), AssetBundleController::GetAssetBundleName(area)))
