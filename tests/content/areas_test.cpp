@@ -98,9 +98,9 @@ TEST_F(Content, EveryAreaHasATitleAndACardInTheGameOrOnTheHost) {
     }
 }
 
-TEST_F(Content, AnAreaFollowsTheLastOneThatIsPlayedToBeAnnounced) {
+TEST_F(Content, OneAreaFollowsTheLastOneThatIsPlayedToBeAnnounced) {
     Launch("");
-    EXPECT_GT(static_cast<int>(LastArea()), GameSettings::Load().AreaCount) << "AREAS holds no area to announce";
+    EXPECT_EQ(static_cast<int>(LastArea()), GameSettings::Load().AreaCount + 1) << "AREAS ends with the one announced";
 }
 
 TEST_F(Content, IconsNeverOverlapOnAnyScreen) {
