@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/enum_names.h"
+
 namespace Corvella::Scripts {
 
 /// The areas, in the order in which they are played.
@@ -21,5 +23,8 @@ enum class AREAS {
     ROOFTOP,
     WEDDING_VENUE,
 };
+
+/// The last area above. There is always one past `AreaCount`: the one that is announced when the rooms run out.
+inline AREAS LastArea() { return engine::ValuesOf<AREAS>().back(); }
 
 }  // namespace Corvella::Scripts

@@ -186,7 +186,7 @@ std::vector<DecorOptionsDataModel> OnePerArea(const std::vector<DecorOptionsData
 void BringIntoRange(PlayerData& record) {
     for (const auto count : kNeverNegative) record.*count = std::max(record.*count, 0);
     record.MatchLevelNum = std::max(record.MatchLevelNum, 1);
-    record.CurrentAreaID = std::clamp(record.CurrentAreaID, AREAS::LIVING_ROOM, AREAS::WEDDING_VENUE);
+    record.CurrentAreaID = std::clamp(record.CurrentAreaID, AREAS::LIVING_ROOM, LastArea());
     DropUnknown(record.CurrentlyRunningPrimaryOfferPack);
     DropUnknown(record.CurrentlyRunningSlotOneEvent);
     for (TodoDataModel& todo : record.TodoList) DropUnknown(todo.TaskID);

@@ -22,7 +22,7 @@ namespace {
 /// The wait after a step that takes no time.
 constexpr float kMoment = 0.01f;
 
-bool IsArea(AREAS area) { return area >= AREAS::LIVING_ROOM && area <= AREAS::WEDDING_VENUE; }
+bool IsArea(AREAS area) { return area >= AREAS::LIVING_ROOM && area <= LastArea(); }
 
 bool StopsSkip(StoryStep step) {
     using enum StoryStep;

@@ -11,6 +11,7 @@
 #include "home/decoration/decoration_item_controller.h"
 #include "home/icons/task_icon_ui_manager.h"
 #include "home/icons/task_icons_manager.h"
+#include "home/story/conversation_manager.h"
 #include "home/tasks/task_list.h"
 #include "tests/content/content_test.h"
 
@@ -73,6 +74,8 @@ TEST_F(Content, EveryAreaHasAllThatItsTasksAndStoriesShow) {
         EXPECT_FALSE(area->OldItems.empty());
         EXPECT_TRUE(area->BluePrintImage);
         EXPECT_EQ(Distinct(area->ClientExpressions), 8u);
+        const int opening = ConversationManager::GetAreaStartConversationIndex(id);
+        EXPECT_FALSE(LoadConversations::Instance->GetConversationText(opening).empty());
         for (const TaskDataModel& task : TaskList::Instance->TaskDataObj) {
             if (task.Area != id) continue;
             SCOPED_TRACE(NameOf(task.TaskID));
@@ -82,16 +85,22 @@ TEST_F(Content, EveryAreaHasAllThatItsTasksAndStoriesShow) {
     }
 }
 
-TEST_F(Content, EveryAreaHasACardInTheGameOrOnTheHost) {
+TEST_F(Content, EveryAreaHasATitleAndACardInTheGameOrOnTheHost) {
     OpenMap();
-    for (const AREAS area : ValuesOf<AREAS>()) {
+    for (const AREAS area : ValuesOf<AREAS>() | std::views::drop(1)) {
         const int number = static_cast<int>(area);
+        EXPECT_FALSE(AreaInformation::GetAreaName(number).empty()) << number;
         if (number > GameSettings::Load().AreaCardsInTheBuild) {
             EXPECT_TRUE(std::filesystem::exists(Hosted(GameAssetsUrl::Instance->GetAreaCardImageUrl(area)))) << number;
-        } else if (area != AREAS::NONE) {
+        } else {
             EXPECT_TRUE(AreaInformation::Instance->GetAreaImage(number)) << number;
         }
     }
+}
+
+TEST_F(Content, OneAreaFollowsTheLastOneThatIsPlayedToBeAnnounced) {
+    Launch("");
+    EXPECT_EQ(static_cast<int>(LastArea()), GameSettings::Load().AreaCount + 1) << "AREAS ends with the one announced";
 }
 
 TEST_F(Content, IconsNeverOverlapOnAnyScreen) {

@@ -69,7 +69,7 @@ std::vector<AREAS> Content::Areas() {
 
 std::vector<std::vector<ConversationData>> Content::Conversations() {
     std::vector<std::vector<ConversationData>> conversations;
-    for (int index = 0; index <= ConversationManager::GetAreaLastConversationIndex(AREAS::WEDDING_VENUE); ++index) {
+    for (int index = 0; index <= ConversationManager::GetAreaLastConversationIndex(LastArea()); ++index) {
         auto rows = LoadConversations::Instance->GetConversationText(index);
         if (!rows.empty()) conversations.push_back(std::move(rows));
     }

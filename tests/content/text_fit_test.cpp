@@ -101,7 +101,7 @@ void ExpectRoomsAndTasksFit() {
     ExpectFit(&TodoTaskCard::TaskNameText, Each(tasks, &TaskDataModel::TaskName));
     ExpectFit(&NewTaskUnlockController::TaskNameText, Each(tasks, &TaskDataModel::TaskName));
 
-    const auto areas = std::views::iota(1, static_cast<int>(AREAS::WEDDING_VENUE) + 1);
+    const auto areas = std::views::iota(1, static_cast<int>(LastArea()) + 1);
     ExpectFit(&TodoTasksUiController::AreaNameText, Each(areas, AreaInformation::GetAreaName));
     ExpectFit(&AreaPageCardController::AreaTitleText, Each(areas, AreaPageManager::GetAreaTitleText));
     ExpectFit(&AreaPageCardController::AreaDescriptionText, Each(areas, AreaPageManager::GetAreaDescriptionText));

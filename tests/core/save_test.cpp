@@ -56,7 +56,7 @@ constexpr const char* kLedgerFile = StandInStore::kLedgerFile;
 TEST_F(Save, AFreshFileHoldsEveryKeyInOrderWithItsDefault) {
     StartServices();
     std::string areas;
-    for (int area = 1; area <= 15; ++area) {
+    for (int area = 1; area <= static_cast<int>(LastArea()); ++area) {
         areas += fmt::format(R"({}{{"AreaID":{},"DecorOptionStatus":"{:050}"}})", area > 1 ? "," : "", area, 0);
     }
     // The region check has already given up on its lookup.
@@ -383,7 +383,7 @@ TEST_F(Save, OddValuesAreBroughtIntoRange) {
     PlayerData expected = NewPlayerRecord();
     expected.Coins = 0;
     expected.Stars = std::numeric_limits<int>::max();
-    expected.CurrentAreaID = AREAS::WEDDING_VENUE;
+    expected.CurrentAreaID = LastArea();
     expected.TodoList = {{Tasks::TaskID::A14_ROOFTOP_TABLE}};
     expected.DecorOptionSelectedList[1].DecorOptionStatus.replace(0, 2, "13");
     expected.CountryCode = "NULL";

@@ -79,6 +79,12 @@ protected:
         game->Wait(1);
     }
 
+    /// Opens the page as a player who has finished every room that there is.
+    void OpenPageAtTheEnd() {
+        Launch("");  // For the settings.
+        OpenPage(Announced());
+    }
+
     void Trust(const LoopbackServer& server) {
         configure = [&server](DriverOptions& options) {
             options.http.extraCaFile = server.CaFile();
@@ -98,28 +104,40 @@ protected:
         return *AreaPageManager::Instance->AreaCardRootTransform->Find(NameOf(area))->Get<AreaPageCardController>();
     }
 
-    /// A letter a card: View, Download, or a dash for neither.
+    /// The last area that can be played, and the one after it, which is only announced.
+    static AREAS LastOfTheContent() { return static_cast<AREAS>(GameSettings::Load().AreaCount); }
+    static AREAS Announced() { return static_cast<AREAS>(GameSettings::Load().AreaCount + 1); }
+    static std::string Button(AREAS area, std::string_view button) {
+        return fmt::format("{}/{}", NameOf(area), button);
+    }
+
+    /// A letter a card: View, Download, or a dash for neither, up to the last card that has a button.
     static std::string Buttons() {
         std::string letters;
-        for (int area = 1; area <= 15; ++area) {
+        for (int area = 1; area <= static_cast<int>(LastArea()); ++area) {
             const AreaPageCardController& card = Card(static_cast<AREAS>(area));
             letters += card.ViewButtonObj->IsActiveSelf() ? 'V' : card.DownloadButtonObj->IsActiveSelf() ? 'D' : '-';
         }
+        letters.erase(letters.find_last_not_of('-') + 1);
         return letters;
     }
 };
 
 TEST_F(AreaDownloads, CardsOfferWhatThePlayerHasReachedOrIsAboutTo) {
+    Launch("");  // For the settings.
+    // At the end of the rooms: those in the build, the last one to download, and the one announced.
+    const int inTheBuild = GameSettings::Load().AreasInsideTheBuild;
+    const int beforeTheLast = static_cast<int>(LastOfTheContent()) - 1 - inTheBuild;
+    const std::string atTheEnd = std::string(inTheBuild, 'V') + std::string(beforeTheLast, '-') + "DV";
     const std::pair<AREAS, std::string> kCases[] = {
-        {AREAS::LIVING_ROOM, "V--------------"},   {AREAS::KIDS_ROOM, "VVVVV-D--------"},
-        {AREAS::BATHROOM, "VVVVVVDDD------"},      {AREAS::PARTYLOUNGE, "VVVVVV--DDD----"},
-        {AREAS::WEDDING_VENUE, "VVVVVV-------DV"},
+        {AREAS::LIVING_ROOM, "V"},           {AREAS::KIDS_ROOM, "VVVVV-D"}, {AREAS::BATHROOM, "VVVVVVDDD"},
+        {AREAS::PARTYLOUNGE, "VVVVVV--DDD"}, {Announced(), atTheEnd},
     };
     for (const auto& [area, buttons] : kCases) {
         OpenPage(area);
         EXPECT_EQ(Buttons(), buttons);
-        const std::string_view wanted = NameOf(std::min(area, AREAS::ROOFTOP));
-        EXPECT_TRUE(CanClick(fmt::format("{}/View", wanted)) || CanClick(fmt::format("{}/Download", wanted))) << wanted;
+        const AREAS wanted = std::min(area, LastOfTheContent());
+        EXPECT_TRUE(CanClick(Button(wanted, "View")) || CanClick(Button(wanted, "Download"))) << NameOf(wanted);
         for (const TextState& text : game->Texts()) EXPECT_FALSE(text.overflow) << text.text;
     }
 }
@@ -140,7 +158,7 @@ TEST_F(AreaDownloads, ARoomFromARealServerIsViewedAndDecorated) {
 
     Click(kDownload);
     Click(kAcceptSuccess);
-    EXPECT_EQ(Buttons(), "VVVVVVVDD------");
+    EXPECT_EQ(Buttons(), "VVVVVVVDD");
     Click(kView);
     WaitFor([] { return Shown() == AREAS::BATHROOM && !AreaLoaderManager::Instance->IsChangingArea(); });
 
@@ -321,7 +339,7 @@ TEST_F(AreaDownloads, ABlockedRegionDownloadsNothing) {
     Click("AreaPageManager::CloseAreaPage");
     Click("HudController::AreaButtonClicked");
     game->Wait(1);
-    EXPECT_EQ(Buttons(), "VVVVVV---------");
+    EXPECT_EQ(Buttons(), "VVVVVV");
 }
 
 TEST_F(AreaDownloads, AnEligibleStartFetchesOneWholeCard) {
@@ -348,11 +366,11 @@ TEST_F(AreaDownloads, AnEligibleStartFetchesOneWholeCard) {
 }
 
 TEST_F(AreaDownloads, TheAreaBeyondTheContentOffersOneMail) {
-    OpenPage(AREAS::WEDDING_VENUE);
-    AreaPageManager::Instance->ShowAreaPage(AREAS::WEDDING_VENUE, true);
-    Click("WEDDING_VENUE/View");
+    OpenPageAtTheEnd();
+    AreaPageManager::Instance->ShowAreaPage(Announced(), true);
+    Click(Button(Announced(), "View"));
     Click("ComingSoon::SureButtonclicked");
-    Click("WEDDING_VENUE/View");
+    Click(Button(Announced(), "View"));
     Click("Thanks/Ok");
     EXPECT_EQ(game->urls.opened.size(), 1u);
     EXPECT_EQ(Prefs().GetInt(Pref::kComingSoonShown), 1);
@@ -363,14 +381,14 @@ TEST_F(AreaDownloads, TheBackKeyClosesOneThingAtATimeFromTheFront) {
         game->Wait(1.1);
         game->PressKey(platform::Key::Back);
     };
-    OpenPage(AREAS::WEDDING_VENUE);
+    OpenPageAtTheEnd();
     const AreaPageManager& page = *AreaPageManager::Instance;
-    Click("ROOFTOP/Download");
+    Click(Button(LastOfTheContent(), "Download"));
     WaitFor([this] { return CanClick(kAcceptSuccess); });
     back();
     EXPECT_FALSE(page.AssetDownloaderUiRef->IsShowing());
 
-    Click("WEDDING_VENUE/View");
+    Click(Button(Announced(), "View"));
     back();
     EXPECT_FALSE(PopupManager::Instance->IsAnyPopupOpen());
     EXPECT_TRUE(page.IsShowing());
@@ -385,7 +403,9 @@ TEST_F(AreaDownloads, TheBackKeyClosesOneThingAtATimeFromTheFront) {
 
 TEST_F(AreaDownloads, EveryHostedBundleIsValid) {
     Launch("");
-    for (int area = GameSettings::Load().StartBundleID; area <= GameSettings::Load().EndBundleID; ++area) {
+    const GameSettings& settings = GameSettings::Load();
+    EXPECT_GE(settings.EndBundleID, settings.AreaCount) << "the last areas would never be offered for download";
+    for (int area = settings.StartBundleID; area <= settings.AreaCount; ++area) {
         const std::string path = fmt::format("{}/hollivar/android/areas/{}/a{}", platform::InstallPaths::Host(),
                                              AssetBundleController::GetAssetBundleVersion(area), area);
         EXPECT_NO_THROW(AreaBundle(Services().files->Read(path), AssetBundleController::GetAssetBundleName(area)))

@@ -187,6 +187,16 @@ TEST_F(MapEntry, CafeStandsInForAnAreaThatIsNotDownloaded) {
     WaitFor([this] { return Shows("Download"); });
 }
 
+TEST_F(MapEntry, ASavePastTheLastAreaOpensTheMapAsAtTheEndOfTheRooms) {
+    PlayerData record = Designer({});
+    record.CurrentAreaID = static_cast<AREAS>(static_cast<int>(LastArea()) + 1);
+    Enter(record);
+    Click("NewAreaAvailableDownload::SureButtonclicked");
+    game->Wait(1);
+    Click(fmt::format("{}/View", NameOf(LastArea())));
+    EXPECT_TRUE(PopupManager::Instance->ComingSoon->IsActive());
+}
+
 }  // namespace
 
 }  // namespace Corvella::Scripts

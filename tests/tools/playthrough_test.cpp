@@ -1,5 +1,6 @@
 #include "tools/playthrough/playthrough.h"
 
+#include "core/save/areas.h"
 #include "core/settings/game_settings.h"
 #include "home/tasks/task_list.h"
 #include "tests/support/game_test.h"
@@ -55,7 +56,9 @@ TEST_P(SlowAreas, AreFinishedFromTheFirstTaskToTheGiftBox) {
     EXPECT_EQ(playthrough.Visits("downloaded"), area > GameSettings::Load().AreasInsideTheBuild);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, SlowAreas, testing::Range(1, 15), testing::PrintToStringParamName());
+// Every area but the last, which is announced.
+INSTANTIATE_TEST_SUITE_P(All, SlowAreas, testing::Range(1, static_cast<int>(LastArea())),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace Corvella::Scripts

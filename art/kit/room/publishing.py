@@ -124,6 +124,8 @@ def card(number, drawing):
 
 def publish(room):
     """The sheets for the baker."""
+    if room.number not in AREAS or room.number not in cast.CLIENTS:
+        raise LookupError(f"Area {room.number} needs a row in publishing.AREAS and a client in cast.CLIENTS")
     area, built_in = AREAS[room.number], room.number <= LAST_BUILT_IN_AREA
     sheet = Sheet(f"rooms/{area.folder}") if built_in else Sheet(f"rooms/{area.folder}", root="staging")
     _add_pictures(sheet, room)
