@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/settings/game_settings.h"
 #include "engine/data/type.h"
@@ -53,6 +54,8 @@ const std::map<std::string, Taught>& Pieces() {
             const std::string name = cells.at(0).substr(2, cells[0].find('`', 2) - 2);
             rows[name] = {std::stoi(cells.at(1)), cells.at(4).find_first_not_of(' ') != std::string::npos};
         }
+        // Without its rows, the tests that read the table would hold the levels to nothing.
+        if (rows.size() == 1) throw std::runtime_error("content/Blocks/README.md has no table of pieces");
         return rows;
     }();
     return pieces;
